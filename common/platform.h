@@ -1,0 +1,170 @@
+// The programs' one door to Windows: every file, message box, window and process they touch goes through
+// here. Paths and texts are Shift_JIS byte strings handed to the ANSI calls unchanged; nothing converts
+// code pages. The only implementation lies in win32/.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// ---- Files and folders ----
+
+// The result of FileSize for a name that does not exist, and for a folder or drive root.
+constexpr long long kMissing = -1;
+constexpr long long kFolder = -2;
+
+// The size of a file in bytes; kMissing for a missing or empty name, kFolder for a folder or a drive
+// root. Trailing backslashes are ignored, so ".\\backup\\" probes the folder itself.
+long long FileSize(const std::string& path);
+
+// Copies `from` to `to`, replacing an existing `to`; the copy keeps the last-write time of `from`.
+// False when the copy fails (missing source, a target that cannot be written, a missing target folder).
+bool CopyFileOver(const std::string& from, const std::string& to);
+
+// Renames `from` to `to`. False when `from` is missing, `to` already exists or access is denied.
+bool RenameFile(const std::string& from, const std::string& to);
+
+// Deletes a file. False for a missing, read-only or locked file, and for a folder.
+bool RemoveFile(const std::string& path);
+
+// Creates one folder level. Trailing blanks, backslashes and slashes are removed first. False when the
+// folder exists already or cannot be made.
+bool CreateFolder(const std::string& path);
+
+// Last-write times, in the local time of this machine's present time zone.
+struct LocalTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The last-write time of `path`, read through the file opened for reading with read sharing. A file that
+// cannot be opened (missing, a folder, held open for writing by another program) gives the zero file time
+// (the start of 1601) converted the same way; where that conversion fails every field is 0.
+LocalTime LastWriteTimeOf(const std::string& path);
+
+// The last-write time of `path` as the folder listing reports it, in local time, cut to whole seconds and
+// counted from 1 January 1970 00:00:00 local time; 0 when the name is missing.
+int64_t ListedLastWriteSeconds(const std::string& path);
+
+// Sets the last-write time of the file `path` to `seconds` counted as ListedLastWriteSeconds counts.
+// False when the file cannot be opened for writing or the time not set.
+bool SetLastWriteSeconds(const std::string& path, int64_t seconds);
+
+// One name found by a folder listing.
+struct FolderEntry {
+  std::string name;  // the long name, without the folder
+  long long size = 0;
+  bool is_folder = false;
+  int64_t last_write_seconds = 0;  // as ListedLastWriteSeconds counts
+};
+
+// The names matching `pattern` (a folder and a wildcard, such as ".\\save\\*.d2s"), in the order
+// Windows lists them. A pattern that matches nothing, or whose folder is missing, gives no entry.
+std::vector<FolderEntry> ListFolder(const std::string& pattern);
+
+// How a file is opened. All three let other programs read the file while it is open, and nothing more.
+enum class OpenMode {
+  Read,    // an existing file, for reading
+  Update,  // for reading and writing; created empty when missing, never truncated
+  Create,  // for writing; created, or emptied when it exists (a second try truncates an existing file)
+};
+
+// An open file with buffered reading and writing. A file is either read or written, not both. After a
+// failed open, reads give no line and 0 bytes, and writes do nothing.
+class File {
+ public:
+  File(const std::string& path, OpenMode mode);
+  ~File();  // closes, writing out what is buffered
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+
+  bool IsOpen() const { return handle_ != nullptr; }
+
+  // The next byte (0 to 255), or -1 at the end of the file; Peek does not take it.
+  int Peek();
+  int Get();
+  // The next line, split as ReadLine of text.h splits lines; false at the end of the file.
+  bool ReadLine(std::string& line);
+  // The next byte; a byte past the end reads 0.
+  unsigned char ReadByte();
+
+  // Writes bytes, or a line followed by CR LF. The buffer is written out whenever it fills, and at Close.
+  void Write(std::string_view bytes);
+  void WriteLine(std::string_view line);
+
+  // Writes out the buffer and closes the file. False when the open, or any write, failed, and when the
+  // file has been closed already.
+  bool Close();
+
+ private:
+  bool FillBuffer();
+  void Flush();
+
+  static constexpr size_t kBufferSize = 4096;
+  void* handle_ = nullptr;
+  char buffer_[kBufferSize];
+  size_t used_ = 0;  // bytes in the buffer: read but not taken, or written but not yet out
+  size_t next_ = 0;  // the next byte to hand out when reading
+  bool writing_ = false;  // the buffer holds bytes to write rather than bytes read
+  bool write_failed_ = false;
+};
+
+// ---- The command line ----
+
+// This process's command line, program name first, as Windows hands it over.
+std::string ProcessCommandLine();
+
+// ---- Message boxes ----
+
+enum Buttons : unsigned { kButtonsOk = 0, kButtonsYesNoCancel = 3, kButtonsYesNo = 4 };
+enum Answer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+
+// Shows a message box without icon and waits for the player's answer. Its owner is the foreground window
+// when that belongs to this process, else none; the thread's other visible, enabled top-level windows are
+// disabled while the box is up, so nothing else of the program takes input meanwhile.
+int ShowMessage(const std::string& text, const std::string& title, Buttons buttons);
+
+// ---- The top-level windows of the desktop ----
+
+// A window of any process, by its handle; nullptr for none.
+using WindowRef = struct WindowTag*;
+
+// The first top-level window in Z order, and the one below `window`; nullptr at the end of the list.
+WindowRef FirstTopLevelWindow();
+WindowRef NextTopLevelWindow(WindowRef window);
+// Whether the window has the WS_VISIBLE style, and whether it has the WS_EX_TOOLWINDOW extended style.
+bool HasVisibleStyle(WindowRef window);
+bool HasToolWindowStyle(WindowRef window);
+// Copies the window's title into `buffer` of `size` bytes (cut to size - 1 bytes, zero-terminated);
+// returns its length.
+int ReadWindowTitle(WindowRef window, char* buffer, int size);
+
+// ---- Processes ----
+
+// A started process, held until it is destroyed.
+class Process {
+ public:
+  Process() = default;
+  explicit Process(void* handle) : handle_(handle) {}
+  ~Process();
+  Process(Process&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+  Process& operator=(Process&& other) noexcept;
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  bool Started() const { return handle_ != nullptr; }
+  // Waits until the process has ended; returns at once when none was started.
+  void WaitForExit();
+
+ private:
+  void* handle_ = nullptr;
+};
+
+// Starts `command_line` with CreateProcessA in `directory`, shown normally, inheriting no handle.
+Process StartProcess(const std::string& command_line, const std::string& directory);
+// Opens `file` with `parameters` in `directory` through the shell (ShellExecuteExA, verb "Open").
+Process StartWithShell(const std::string& file, const std::string& parameters, const std::string& directory);
+
+}  // namespace platform

@@ -1,0 +1,226 @@
+// Files, folders and file times over the ANSI Win32 calls.
+#include <windows.h>
+
+#include "platform.h"
+#include "text.h"
+
+namespace platform {
+namespace {
+
+// Length of `path` without its trailing characters in `strip`. Walks the text character by character:
+// in Shift_JIS the byte 5C ("\\") can be the second byte of a character such as "ソ" (83 5C), which must
+// not be taken for a backslash.
+size_t LengthWithout(const std::string& path, const char* strip) {
+  size_t keep = 0;
+  for (size_t i = 0; i < path.size();) {
+    bool lead = IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size();
+    bool strippable = !lead && strchr(strip, path[i]) != nullptr;
+    i += lead ? 2 : 1;
+    if (!strippable) keep = i;
+  }
+  return keep;
+}
+
+// Seconds from 1 January 1601 to 1 January 1970, the start of the counts in local time we hand out.
+constexpr int64_t kUnixEpochSeconds = 11644473600LL;
+constexpr int64_t kTicksPerSecond = 10000000LL;
+
+int64_t Ticks(const FILETIME& time) {
+  return static_cast<int64_t>((static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+int64_t LocalSeconds(const FILETIME& utc) {
+  FILETIME local;
+  if (!FileTimeToLocalFileTime(&utc, &local)) return 0;
+  return Ticks(local) / kTicksPerSecond - kUnixEpochSeconds;
+}
+
+}  // namespace
+
+long long FileSize(const std::string& path) {
+  std::string name = path.substr(0, LengthWithout(path, "\\"));
+  if (name.empty()) return kMissing;
+
+  // A drive root ("C:" once its backslash is gone) cannot be found by FindFirstFileA.
+  if (name.size() == 2 && name[1] == ':') {
+    return GetDriveTypeA((name + "\\").c_str()) == DRIVE_NO_ROOT_DIR ? kMissing : kFolder;
+  }
+  // Nor can a network path such as "\\\\server\\share".
+  if (name.compare(0, 2, "\\\\") == 0) {
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return kMissing;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
+  }
+
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA(name.c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return kMissing;
+  FindClose(find);
+  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
+  return static_cast<long long>((static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow);
+}
+
+bool CopyFileOver(const std::string& from, const std::string& to) {
+  return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return MoveFileA(from.c_str(), to.c_str()) != FALSE;
+}
+
+bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != FALSE; }
+
+bool CreateFolder(const std::string& path) {
+  return CreateDirectoryA(path.substr(0, LengthWithout(path, " \\/")).c_str(), nullptr) != FALSE;
+}
+
+LocalTime LastWriteTimeOf(const std::string& path) {
+  FILETIME written = {0, 0};
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    GetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+  }
+  LocalTime result;
+  FILETIME local;
+  SYSTEMTIME fields;
+  if (FileTimeToLocalFileTime(&written, &local) && FileTimeToSystemTime(&local, &fields)) {
+    result.year = fields.wYear;
+    result.month = fields.wMonth;
+    result.day = fields.wDay;
+    result.hour = fields.wHour;
+    result.minute = fields.wMinute;
+    result.second = fields.wSecond;
+  }
+  return result;
+}
+
+int64_t ListedLastWriteSeconds(const std::string& path) {
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA(path.c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return 0;
+  FindClose(find);
+  return LocalSeconds(found.ftLastWriteTime);
+}
+
+bool SetLastWriteSeconds(const std::string& path, int64_t seconds) {
+  // The count is local time; turn it into calendar fields, then into a file time in UTC.
+  FILETIME local_ticks;
+  int64_t ticks = (seconds + kUnixEpochSeconds) * kTicksPerSecond;
+  local_ticks.dwLowDateTime = static_cast<DWORD>(ticks);
+  local_ticks.dwHighDateTime = static_cast<DWORD>(static_cast<uint64_t>(ticks) >> 32);
+  SYSTEMTIME fields;
+  FILETIME local, utc;
+  if (!FileTimeToSystemTime(&local_ticks, &fields)) return false;
+  fields.wMilliseconds = 0;
+  if (!SystemTimeToFileTime(&fields, &local) || !LocalFileTimeToFileTime(&local, &utc)) return false;
+
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool set = SetFileTime(file, nullptr, nullptr, &utc) != FALSE;
+  CloseHandle(file);
+  return set;
+}
+
+std::vector<FolderEntry> ListFolder(const std::string& pattern) {
+  std::vector<FolderEntry> entries;
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA(pattern.c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return entries;
+  do {
+    FolderEntry entry;
+    entry.name = found.cFileName;
+    entry.is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    entry.size = static_cast<long long>((static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow);
+    entry.last_write_seconds = LocalSeconds(found.ftLastWriteTime);
+    entries.push_back(entry);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+  return entries;
+}
+
+// ---- File ----
+
+File::File(const std::string& path, OpenMode mode) {
+  HANDLE file = INVALID_HANDLE_VALUE;
+  switch (mode) {
+    case OpenMode::Read:
+      file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+      break;
+    case OpenMode::Update:
+      file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+      break;
+    case OpenMode::Create:
+      file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+      // CREATE_ALWAYS fails on an existing hidden or system file; emptying it in place still works.
+      if (file == INVALID_HANDLE_VALUE) {
+        file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+      }
+      break;
+  }
+  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+}
+
+File::~File() { Close(); }
+
+bool File::FillBuffer() {
+  if (next_ < used_) return true;
+  if (!handle_) return false;
+  DWORD got = 0;
+  if (!ReadFile(handle_, buffer_, kBufferSize, &got, nullptr)) got = 0;
+  used_ = got;
+  next_ = 0;
+  return got > 0;
+}
+
+int File::Peek() { return FillBuffer() ? static_cast<unsigned char>(buffer_[next_]) : -1; }
+
+int File::Get() { return FillBuffer() ? static_cast<unsigned char>(buffer_[next_++]) : -1; }
+
+bool File::ReadLine(std::string& line) { return ::ReadLine(*this, line); }
+
+unsigned char File::ReadByte() {
+  int byte = Get();
+  return byte < 0 ? 0 : static_cast<unsigned char>(byte);
+}
+
+void File::Flush() {
+  if (handle_ && writing_ && used_ > 0) {
+    DWORD written = 0;
+    if (!WriteFile(handle_, buffer_, static_cast<DWORD>(used_), &written, nullptr) || written != used_) {
+      write_failed_ = true;
+    }
+  }
+  used_ = 0;
+}
+
+void File::Write(std::string_view bytes) {
+  if (!handle_) return;
+  writing_ = true;
+  for (char byte : bytes) {
+    if (used_ == kBufferSize) Flush();
+    buffer_[used_++] = byte;
+  }
+}
+
+void File::WriteLine(std::string_view line) {
+  Write(line);
+  Write("\r\n");
+}
+
+bool File::Close() {
+  if (!handle_) return false;
+  Flush();
+  used_ = next_ = 0;
+  CloseHandle(handle_);
+  handle_ = nullptr;
+  return !write_failed_;
+}
+
+}  // namespace platform

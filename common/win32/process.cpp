@@ -1,0 +1,59 @@
+// The command line and the starting of other programs.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <vector>
+
+#include "platform.h"
+
+namespace platform {
+
+std::string ProcessCommandLine() { return GetCommandLineA(); }
+
+Process::~Process() {
+  if (handle_) CloseHandle(handle_);
+}
+
+Process& Process::operator=(Process&& other) noexcept {
+  if (this != &other) {
+    if (handle_) CloseHandle(handle_);
+    handle_ = other.handle_;
+    other.handle_ = nullptr;
+  }
+  return *this;
+}
+
+void Process::WaitForExit() {
+  if (handle_) WaitForSingleObject(handle_, INFINITE);
+}
+
+Process StartProcess(const std::string& command_line, const std::string& directory) {
+  std::vector<char> line(command_line.begin(), command_line.end());
+  line.push_back('\0');  // CreateProcessA may write into the command line
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION started = {};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+                      directory.c_str(), &startup, &started)) {
+    return Process();
+  }
+  CloseHandle(started.hThread);
+  return Process(started.hProcess);
+}
+
+Process StartWithShell(const std::string& file, const std::string& parameters, const std::string& directory) {
+  SHELLEXECUTEINFOA request = {};
+  request.cbSize = sizeof request;
+  request.fMask = SEE_MASK_NOCLOSEPROCESS;
+  request.lpVerb = "Open";
+  request.lpFile = file.c_str();
+  request.lpParameters = parameters.c_str();
+  request.lpDirectory = directory.c_str();
+  request.nShow = SW_SHOWNORMAL;
+  if (!ShellExecuteExA(&request)) return Process();
+  return Process(request.hProcess);  // none when the shell handed the file to a running program
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The fixed sets of files that the launcher moves between the game folder, the mod folder and the backup,
+// and the operations on them. A folder is given as a prefix that is empty (the current folder, which is
+// the mod folder) or ends in a backslash: ".\\", "..\\", ".\\backup\\". A path is the prefix followed
+// directly by the file name. No operation shows a message; the copies count their failures and the
+// caller decides what a count means.
+#pragma once
+
+#include <string>
+
+// One of the player's game files. The names differ only in letter case, which Windows ignores except
+// when a copy creates a new file: the name of the target then decides.
+struct GameFile {
+  const char* probed;   // as it is counted
+  const char* deleted;  // as it is deleted
+  const char* source;   // as it is copied from
+  const char* target;   // as it is copied to
+};
+
+// The 21 game files, in the order every operation walks them.
+extern const GameFile GameFileSet[21];
+
+// The three start-up files that the mod installs in the game folder before every run.
+struct StartupFile {
+  const char* source;
+  const char* target;
+};
+extern const StartupFile StartupFileSet[3];
+
+// The two plug-in libraries a player may have in the game folder.
+extern const char* const PluginPair[2];
+
+// The date stamp of the mod's own game.exe.
+constexpr char ModGameDate[] = "01/10/2004";
+
+// How many of the game files are missing in `folder` (0 to 21); a folder named like a member counts as
+// present.
+int CountMissingGameFiles(const std::string& folder);
+// Copies every game file from `source` to `target`, replacing what is there; returns how many of the 21
+// copies failed.
+int CopyGameFiles(const std::string& source, const std::string& target);
+// Copies the three start-up files; returns how many of the 3 copies failed.
+int InstallStartupFiles(const std::string& source, const std::string& target);
+// Copies the plug-ins; a plug-in the source lacks is simply not copied.
+void CopyPluginPair(const std::string& source, const std::string& target);
+// Deletes every game file in `folder`; a member that is missing, read-only or in use stays as it is.
+void DeleteGameFiles(const std::string& folder);
+// Deletes the plug-ins in `folder`; failures are passed over.
+void DeletePluginPair(const std::string& folder);
+
+// The last-write date of a file in local time as "MM/DD/YYYY", month and day with two digits. Day
+// resolution: two files written on the same local day have the same stamp. The stamp of a file that
+// cannot be opened (missing, a folder, held open for writing) never equals ModGameDate nor the stamp of
+// an existing file.
+std::string FileDateStamp(const std::string& path);

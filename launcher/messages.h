@@ -1,0 +1,49 @@
+// The launcher's fixed texts, and the message boxes of its start composed from them. Every box is titled
+// MessageTitle; texts are Shift_JIS bytes joined exactly as listed, with "\r" as the line break.
+#pragma once
+
+#include <string>
+
+constexpr char MessageTitle[] = "VH 3.00 R";
+
+namespace MessageCatalogue {
+constexpr char MsgModGameMissing[] = "VH 3.00 Rのgame.exeが見つかりません。";
+constexpr char MsgNotInstalled[] = "VH 3.00 Rが正しくインストールされていません。";
+constexpr char MsgModFilesMissing[] = "'vh300r'フォルダ内のファイルが足りません。";
+constexpr char MsgNeedsSubfolder[] = "このMODは、Diablo IIフォルダ内のサブフォルダに\rインストールされる必要があります。";
+constexpr char MsgOtherGameRunning[] =
+    "LoDまたは他のMODを実行中です。\rVHを立ち上げる前にそれらを終了させてください。\r\r";
+constexpr char MsgInstancesRunning[] = "個のVHが実行中です。";
+constexpr char MsgInstanceLimit[] = "システムが不安定になるのを避けるため\r最大2個までしか同時に実行できません。";
+constexpr char MsgAskSecondInstance[] = "1個のVHが実行中です。\r\r2個目のVHを起動しますか？\r\r";
+constexpr char MsgWelcome[] = "Varnholt 3.00 Dizaz Rへようこそ！";
+constexpr char MsgWillBackUp[] = "このランチャーは、これからLoDのファイルをバックアップします。";
+constexpr char MsgBackupFolder[] = "バックアップされたファイルは'vh300r\\backup'フォルダに保存されます。";
+constexpr char MsgAutoRepair[] = "Diablo IIが不正終了した場合、VHを再度起動するとシステムを自動修復します。";
+constexpr char MsgCopyError[] = "ファイルコピーのエラーです。";
+constexpr char MsgCannotBackUpOriginals[] = "オリジナルのファイルをバックアップできません。";
+constexpr char MsgCannotBackUpPlugY[] = "PlugY.dllをバックアップできません。";
+constexpr char MsgCannotBackUpD2Mod[] = "D2Mod.dllをバックアップできません。";
+constexpr char MsgGameFolderTag[] = " Diablo IIフォルダ";
+constexpr char MsgBackupFolderTag[] = " Backupフォルダ";
+constexpr char MsgAskBackUpCurrent[] = "現在Diablo IIフォルダにあるファイルをバックアップしますか？";
+constexpr char MsgCannotRestore[] = "バックアップされたファイルをレストアできません。";
+constexpr char MsgFolderNoteGame[] =
+    "注意\rDiablo IIフォルダが開いているとLoDが実行中と誤認識されます。\r"
+    "もしLoDを実行していないのにこの警告が出た場合は、\rDiablo IIフォルダを閉じてから再度実行してください。";
+constexpr char MsgFolderNoteInstance[] =
+    "注意\rDiablo IIフォルダが開いていると別のVHが実行中と誤認識されます。\r"
+    "もしほかにVHを実行していないのにこの警告が出た場合は、\r「いいえ」を押していったん終了し、\r"
+    "Diablo IIフォルダを閉じてから再度実行してください。";
+constexpr char MsgSaveBackupNotice[] =
+    "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。";
+constexpr char MsgInitError[] = "ファイルの初期化エラーです。";
+}  // namespace MessageCatalogue
+
+// The boxes of the start-up checks and the instance policy, lettered as the launcher's start shows them.
+std::string ModGameMissingText();           // A: the mod folder's game.exe is missing or not the mod's (OK)
+std::string ModFilesMissingText();          // B: game files are missing from the mod folder (OK)
+std::string NeedsSubfolderText();           // C: no "..\\Diablo II.exe" (OK)
+std::string OtherGameRunningText();         // D: another game or mod is running (OK)
+std::string InstancesRunningText(int count);  // E: two or more games of this mod are running (OK)
+std::string AskSecondInstanceText();        // F: start a second game of this mod? (Yes, No)

@@ -1,0 +1,54 @@
+// The launcher's start-up boxes, byte for byte.
+#include <gtest/gtest.h>
+
+#include "messages.h"
+
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char byte : bytes) {
+    hex += digits[byte >> 4];
+    hex += digits[byte & 15];
+  }
+  return hex;
+}
+
+TEST(MessagesTest, TitleAndEncoding) {
+  EXPECT_STREQ(MessageTitle, "VH 3.00 R");
+  // The sources are UTF-8 and the programs speak Shift_JIS: the build must turn one into the other.
+  // Box C, encoded independently of the compiler.
+  EXPECT_EQ(Hex(NeedsSubfolderText()),
+            "82b182cc4d4f4482cd8141446961626c6f20494983748348838b835f93e082cc8354837583748348838b835f82c90d8343"
+            "839383588367815b838b82b382ea82e9954b977682aa82a082e882dc82b78142");
+}
+
+TEST(MessagesTest, BoxesOfTheInstallationChecks) {
+  EXPECT_EQ(ModGameMissingText(),
+            "VH 3.00 Rのgame.exeが見つかりません。\rVH 3.00 Rが正しくインストールされていません。");
+  EXPECT_EQ(ModFilesMissingText(),
+            "'vh300r'フォルダ内のファイルが足りません。\rVH 3.00 Rが正しくインストールされていません。");
+  EXPECT_EQ(NeedsSubfolderText(), "このMODは、Diablo IIフォルダ内のサブフォルダに\rインストールされる必要があります。");
+}
+
+TEST(MessagesTest, BoxesOfTheInstancePolicy) {
+  EXPECT_EQ(OtherGameRunningText(),
+            "LoDまたは他のMODを実行中です。\rVHを立ち上げる前にそれらを終了させてください。\r\r"
+            "注意\rDiablo IIフォルダが開いているとLoDが実行中と誤認識されます。\r"
+            "もしLoDを実行していないのにこの警告が出た場合は、\rDiablo IIフォルダを閉じてから再度実行してください。");
+  EXPECT_EQ(AskSecondInstanceText(),
+            "1個のVHが実行中です。\r\r2個目のVHを起動しますか？\r\r"
+            "注意\rDiablo IIフォルダが開いていると別のVHが実行中と誤認識されます。\r"
+            "もしほかにVHを実行していないのにこの警告が出た場合は、\r「いいえ」を押していったん終了し、\r"
+            "Diablo IIフォルダを閉じてから再度実行してください。");
+}
+
+TEST(MessagesTest, InstanceCountStartsTheLimitBox) {
+  EXPECT_EQ(Hex(InstancesRunningText(2)),
+            "328cc282cc564882aa8ec08d73928682c582b781420d0d835683588365838082aa957388c092e882c982c882e982cc82f094"
+            "f082af82e982bd82df0d8dc591e5328cc282dc82c582b582a993af8e9e82c98ec08d7382c582ab82dc82b982f18142");
+  EXPECT_EQ(InstancesRunningText(12).substr(0, 4), "12\x8c\xc2");
+}
+
+}  // namespace
