@@ -105,8 +105,8 @@ class File {
   static constexpr size_t kBufferSize = 4096;
   void* handle_ = nullptr;
   char buffer_[kBufferSize];
-  size_t used_ = 0;  // bytes in the buffer: read but not taken, or written but not yet out
-  size_t next_ = 0;  // the next byte to hand out when reading
+  size_t used_ = 0;       // bytes in the buffer: read but not taken, or written but not yet out
+  size_t next_ = 0;       // the next byte to hand out when reading
   bool writing_ = false;  // the buffer holds bytes to write rather than bytes read
   bool write_failed_ = false;
 };

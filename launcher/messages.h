@@ -10,7 +10,8 @@ namespace MessageCatalogue {
 constexpr char MsgModGameMissing[] = "VH 3.00 Rのgame.exeが見つかりません。";
 constexpr char MsgNotInstalled[] = "VH 3.00 Rが正しくインストールされていません。";
 constexpr char MsgModFilesMissing[] = "'vh300r'フォルダ内のファイルが足りません。";
-constexpr char MsgNeedsSubfolder[] = "このMODは、Diablo IIフォルダ内のサブフォルダに\rインストールされる必要があります。";
+constexpr char MsgNeedsSubfolder[] =
+    "このMODは、Diablo IIフォルダ内のサブフォルダに\rインストールされる必要があります。";
 constexpr char MsgOtherGameRunning[] =
     "LoDまたは他のMODを実行中です。\rVHを立ち上げる前にそれらを終了させてください。\r\r";
 constexpr char MsgInstancesRunning[] = "個のVHが実行中です。";
@@ -41,9 +42,9 @@ constexpr char MsgInitError[] = "ファイルの初期化エラーです。";
 }  // namespace MessageCatalogue
 
 // The boxes of the start-up checks and the instance policy, lettered as the launcher's start shows them.
-std::string ModGameMissingText();           // A: the mod folder's game.exe is missing or not the mod's (OK)
-std::string ModFilesMissingText();          // B: game files are missing from the mod folder (OK)
-std::string NeedsSubfolderText();           // C: no "..\\Diablo II.exe" (OK)
-std::string OtherGameRunningText();         // D: another game or mod is running (OK)
+std::string ModGameMissingText();             // A: the mod folder's game.exe is missing or not the mod's (OK)
+std::string ModFilesMissingText();            // B: game files are missing from the mod folder (OK)
+std::string NeedsSubfolderText();             // C: no "..\\Diablo II.exe" (OK)
+std::string OtherGameRunningText();           // D: another game or mod is running (OK)
 std::string InstancesRunningText(int count);  // E: two or more games of this mod are running (OK)
-std::string AskSecondInstanceText();        // F: start a second game of this mod? (Yes, No)
+std::string AskSecondInstanceText();          // F: start a second game of this mod? (Yes, No)

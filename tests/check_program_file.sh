@@ -3,6 +3,7 @@
 # (no console), icon group 1 and a version resource, no manifest, and imports of system DLLs only.
 # Usage: check_program_file.sh OBJDUMP PROGRAM.exe EXPECTED_FORMAT (pei-i386 or pei-x86-64)
 set -u
+export LC_ALL=C  # objdump translates its headings
 objdump=$1 program=$2 format=$3
 dump=$("$objdump" -p "$program") || { echo "cannot read $program"; exit 1; }
 failed=0
@@ -18,8 +19,8 @@ done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$dump")
 
 # Resource directory: type entries are indented three blanks, name entries five.
 resources=$(sed -n '/The .rsrc Resource Directory section/,/^$/p' <<<"$dump" | awk '
-  /^[0-9a-f]+   Entry: ID:/   { type = $4 }
-  /^[0-9a-f]+     Entry: ID:/ { print type, $4 }')
+  /^[0-9a-f]+   Entry: ID:/   { type = $4; sub(",", "", type) }
+  /^[0-9a-f]+     Entry: ID:/ { name = $4; sub(",", "", name); print type, name }')
 grep -qx '0x00000e 0x000001' <<<"$resources" || fail "no icon group resource 1"
 grep -q '^0x000010 ' <<<"$resources" || fail "no version resource"
 grep -q '^0x000018 ' <<<"$resources" && fail "carries a manifest"

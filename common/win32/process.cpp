@@ -1,6 +1,6 @@
 // The command line and the starting of other programs.
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <vector>
 
@@ -35,8 +35,8 @@ Process StartProcess(const std::string& command_line, const std::string& directo
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION started = {};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                      directory.c_str(), &startup, &started)) {
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, directory.c_str(),
+                      &startup, &started)) {
     return Process();
   }
   CloseHandle(started.hThread);
@@ -46,7 +46,8 @@ Process StartProcess(const std::string& command_line, const std::string& directo
 Process StartWithShell(const std::string& file, const std::string& parameters, const std::string& directory) {
   SHELLEXECUTEINFOA request = {};
   request.cbSize = sizeof request;
-  request.fMask = SEE_MASK_NOCLOSEPROCESS;
+  // No error box from the shell: a start that fails is the caller's to report, or not.
+  request.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   request.lpVerb = "Open";
   request.lpFile = file.c_str();
   request.lpParameters = parameters.c_str();

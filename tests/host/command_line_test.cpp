@@ -1,7 +1,8 @@
 // The command-line reader and the game's arguments collected from it.
+#include "command_line.h"
+
 #include <gtest/gtest.h>
 
-#include "command_line.h"
 #include "game_arguments.h"
 
 namespace {
@@ -42,14 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"EmptyQuotedEndsTheList", "launcher.exe \"\" -w", {}, "-direct -txt"},
         CommandLineCase{"EmptyQuotedAfterOne", "launcher.exe -w \"\" -ns", {"-w"}, "-direct -txt -w"},
         CommandLineCase{"TabIsNoSeparator", "launcher.exe -w\t-ns", {"-w\t-ns"}, "-direct -txt -w\t-ns"},
-        CommandLineCase{"QuotedProgramPath", "\"C:\\Program Files\\Diablo II\\vh300r\\launcher.exe\" -w",
-                        {"-w"}, "-direct -txt -w"},
-        CommandLineCase{"QuotedProgramPathAlone", "\"C:\\Program Files\\Diablo II\\vh300r\\launcher.exe\"", {},
-                        "-direct -txt"},
+        CommandLineCase{"QuotedProgramPath",
+                        "\"C:\\Program Files\\Diablo II\\vh300r\\launcher.exe\" -w",
+                        {"-w"},
+                        "-direct -txt -w"},
+        CommandLineCase{
+            "QuotedProgramPathAlone", "\"C:\\Program Files\\Diablo II\\vh300r\\launcher.exe\"", {}, "-direct -txt"},
         CommandLineCase{"QuoteInsideAParameterStays", "launcher.exe a\"b c", {"a\"b", "c"}, "-direct -txt a\"b c"},
         CommandLineCase{"UnclosedQuoteRunsToTheEnd", "launcher.exe \"a b", {"a b"}, "-direct -txt a b"},
         // 5C as the second byte of ソ (83 5C) is no concern of a reader that splits at blanks and quotes.
-        CommandLineCase{"ShiftJisParameter", "launcher.exe \x83\x5C\x81\x5E", {"\x83\x5C\x81\x5E"},
+        CommandLineCase{"ShiftJisParameter",
+                        "launcher.exe \x83\x5C\x81\x5E",
+                        {"\x83\x5C\x81\x5E"},
                         "-direct -txt \x83\x5C\x81\x5E"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 

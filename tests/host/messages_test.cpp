@@ -1,7 +1,7 @@
 // The launcher's start-up boxes, byte for byte.
-#include <gtest/gtest.h>
-
 #include "messages.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

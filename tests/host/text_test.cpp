@@ -1,7 +1,7 @@
 // The line reader and the decimal text of counts.
-#include <gtest/gtest.h>
-
 #include "text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,18 +23,14 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitLinesTest,
-    testing::Values(LineCase{"Empty", "", {}},
-                    LineCase{"NoTerminator", "abc", {"abc"}},
-                    LineCase{"FinalCrLfStartsNoLine", "abc\r\n", {"abc"}},
-                    LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                    LineCase{"LoneCr", "a\rb\r", {"a", "b"}},
-                    LineCase{"LoneLf", "a\nb", {"a", "b"}},
+    testing::Values(LineCase{"Empty", "", {}}, LineCase{"NoTerminator", "abc", {"abc"}},
+                    LineCase{"FinalCrLfStartsNoLine", "abc\r\n", {"abc"}}, LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                    LineCase{"LoneCr", "a\rb\r", {"a", "b"}}, LineCase{"LoneLf", "a\nb", {"a", "b"}},
                     LineCase{"NulEndsALine", "a\0b\0"s, {"a", "b"}},
                     LineCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
                     LineCase{"CrCrIsTwoLineEnds", "a\r\rb", {"a", "", "b"}},
                     LineCase{"CrNulIsTwoLineEnds", "a\r\0b"s, {"a", "", "b"}},
-                    LineCase{"OnlyATerminator", "\r\n", {""}},
-                    LineCase{"EmptyLinesKept", "\n\n\nx", {"", "", "", "x"}},
+                    LineCase{"OnlyATerminator", "\r\n", {""}}, LineCase{"EmptyLinesKept", "\n\n\nx", {"", "", "", "x"}},
                     LineCase{"MixedEnds", "a\r\nb\rc\nd\0e"s, {"a", "b", "c", "d", "e"}},
                     // Shift_JIS bytes pass through untouched, 5C second bytes included.
                     LineCase{"ShiftJisBytes", "\x83\x5C\x95\x5C\r\n\x81\x5E", {"\x83\x5C\x95\x5C", "\x81\x5E"}},

@@ -1,0 +1,166 @@
+// The game file sets and their operations, on real folders.
+#include "file_sets.h"
+
+#include <gtest/gtest.h>
+
+#include "files.h"
+#include "installation.h"
+#include "platform.h"
+
+namespace {
+
+// A folder holding the given game files, each with "<name>\r\n" as its contents.
+void Fill(const std::string& folder, std::initializer_list<const char*> names) {
+  for (const char* name : names) WriteBytes(folder + name, std::string(name) + "\r\n");
+}
+
+void FillAll(const std::string& folder) {
+  for (const char* name : kGameFileNames) WriteBytes(folder + name, std::string(name) + "\r\n");
+}
+
+TEST(CountMissingGameFilesTest, CountsWhatIsMissing) {
+  TemporaryFolder dir;
+  EXPECT_EQ(CountMissingGameFiles(dir.path), 21) << "empty folder";
+  EXPECT_EQ(CountMissingGameFiles(dir / "missing\\"), 21) << "no folder at all";
+  FillAll(dir.path);
+  EXPECT_EQ(CountMissingGameFiles(dir.path), 0);
+  DeleteFileA((dir / "Storm.dll").c_str());
+  DeleteFileA((dir / "game.exe").c_str());
+  EXPECT_EQ(CountMissingGameFiles(dir.path), 2);
+}
+
+TEST(CountMissingGameFilesTest, AFolderNamedLikeAMemberCountsAsPresent) {
+  TemporaryFolder dir;
+  FillAll(dir.path);
+  DeleteFileA((dir / "Fog.dll").c_str());
+  CreateDirectoryA((dir / "Fog.dll").c_str(), nullptr);
+  EXPECT_EQ(CountMissingGameFiles(dir.path), 0);
+}
+
+TEST(CountMissingGameFilesTest, TheEmptyPrefixIsTheCurrentFolder) {
+  TemporaryFolder dir;
+  FillAll(dir.path);
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, previous);
+  SetCurrentDirectoryA(dir.path.c_str());
+  int missing = CountMissingGameFiles("");
+  DeleteFileA("D2Win.dll");
+  int one_missing = CountMissingGameFiles("");
+  SetCurrentDirectoryA(previous);
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(one_missing, 1);
+}
+
+TEST(CopyGameFilesTest, CountsTheFailedCopiesAndCopiesTheRest) {
+  TemporaryFolder source, target;
+  Fill(source.path, {"Bnclient.dll", "D2Client.dll", "Game.exe"});
+  EXPECT_EQ(CopyGameFiles(source.path, target.path), 18);
+  EXPECT_EQ(ReadBytes(target / "Bnclient.dll"), "Bnclient.dll\r\n");
+  EXPECT_EQ(ReadBytes(target / "D2Client.dll"), "D2Client.dll\r\n");
+  EXPECT_EQ(ReadBytes(target / "game.exe"), "Game.exe\r\n");
+  // A copy that creates the file names it by the target name.
+  EXPECT_EQ(StoredName(target / "game.exe"), "game.exe");
+  EXPECT_EQ(CountMissingGameFiles(target.path), 18);
+}
+
+TEST(CopyGameFilesTest, OverwritesAndKeepsTimes) {
+  TemporaryFolder source, target;
+  FillAll(source.path);
+  SetLocalWriteTime(source / "game.exe", 2004, 1, 10, 12, 0);
+  for (const char* name : kGameFileNames) WriteBytes(target / name, "older, longer contents\r\n");
+  EXPECT_EQ(CopyGameFiles(source.path, target.path), 0);
+  for (const char* name : kGameFileNames) {
+    EXPECT_EQ(ReadBytes(target / name), std::string(name) + "\r\n");
+    EXPECT_EQ(WriteTime(target / name), WriteTime(source / name)) << name;
+  }
+  EXPECT_EQ(FileDateStamp(target / "game.exe"), ModGameDate);
+}
+
+TEST(CopyGameFilesTest, EveryCopyFailsIntoAMissingFolderOrFromNothing) {
+  TemporaryFolder source, empty;
+  FillAll(source.path);
+  EXPECT_EQ(CopyGameFiles(source.path, source / "missing\\"), 21);
+  EXPECT_EQ(CopyGameFiles(empty.path, source.path), 21);
+}
+
+TEST(CopyGameFilesTest, ALockedTargetFails) {
+  TemporaryFolder source, target;
+  FillAll(source.path);
+  FillAll(target.path);
+  LockedFile lock(target / "D2Client.dll");
+  EXPECT_EQ(CopyGameFiles(source.path, target.path), 1);
+}
+
+TEST(InstallStartupFilesTest, InstallsTheThreeAndCreatesGameExe) {
+  TemporaryFolder mod, game;
+  FillAll(mod.path);
+  EXPECT_EQ(InstallStartupFiles(mod.path, game.path), 0);
+  EXPECT_EQ(StoredName(game / "game.exe"), "game.exe");
+  EXPECT_EQ(ReadBytes(game / "game.exe"), "game.exe\r\n");
+  EXPECT_EQ(ReadBytes(game / "Bnclient.dll"), "Bnclient.dll\r\n");
+  EXPECT_EQ(ReadBytes(game / "D2Client.dll"), "D2Client.dll\r\n");
+  EXPECT_EQ(CountMissingGameFiles(game.path), 18);
+
+  DeleteFileA((mod / "game.exe").c_str());
+  LockedFile lock(game / "D2Client.dll");
+  EXPECT_EQ(InstallStartupFiles(mod.path, game.path), 2);
+}
+
+TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
+  TemporaryFolder dir;
+  Fill(dir.path, {"Bnclient.dll", "D2Client.dll", "game.exe", "Diablo II.exe", "PlugY.dll"});
+  DeleteGameFiles(dir.path);
+  EXPECT_EQ(CountMissingGameFiles(dir.path), 21);
+  EXPECT_TRUE(Exists(dir / "Diablo II.exe"));
+  EXPECT_TRUE(Exists(dir / "PlugY.dll"));
+
+  FillAll(dir.path);
+  {
+    LockedFile lock(dir / "Fog.dll");
+    DeleteGameFiles(dir.path);
+  }
+  EXPECT_EQ(CountMissingGameFiles(dir.path), 20) << "the file in use stays";
+  EXPECT_TRUE(Exists(dir / "Fog.dll"));
+}
+
+TEST(PluginPairTest, CopiesAndDeletesWhatThereIs) {
+  TemporaryFolder backup, game;
+  WriteBytes(backup / "D2Mod.dll", "player's D2Mod.dll");
+  CopyPluginPair(backup.path, game.path);
+  EXPECT_FALSE(Exists(game / "PlugY.dll"));
+  EXPECT_EQ(ReadBytes(game / "D2Mod.dll"), "player's D2Mod.dll");
+
+  WriteBytes(game / "PlugY.dll", "player's PlugY.dll");
+  WriteBytes(game / "D2Win.dll", "a game file");
+  DeletePluginPair(game.path);
+  EXPECT_FALSE(Exists(game / "PlugY.dll"));
+  EXPECT_FALSE(Exists(game / "D2Mod.dll"));
+  EXPECT_TRUE(Exists(game / "D2Win.dll"));
+  DeletePluginPair(game.path);  // nothing left: passes over both
+}
+
+TEST(FileDateStampTest, MonthDayYearOfTheLocalDate) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "late", "x");
+  WriteBytes(dir / "early", "x");
+  WriteBytes(dir / "december", "x");
+  SetLocalWriteTime(dir / "late", 2004, 1, 9, 23, 30);
+  SetLocalWriteTime(dir / "early", 2004, 1, 10, 0, 10);
+  SetLocalWriteTime(dir / "december", 2015, 12, 31, 12, 0);
+  EXPECT_EQ(FileDateStamp(dir / "late"), "01/09/2004");
+  EXPECT_EQ(FileDateStamp(dir / "early"), "01/10/2004");
+  EXPECT_EQ(FileDateStamp(dir / "early"), ModGameDate);
+  EXPECT_EQ(FileDateStamp(dir / "december"), "12/31/2015");
+}
+
+TEST(FileDateStampTest, ANameThatCannotBeOpenedNeverLooksLikeTheModsGame) {
+  TemporaryFolder dir;
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  WriteBytes(dir / "file", "x");
+  for (std::string path : {dir / "missing", dir / "folder"}) {
+    EXPECT_NE(FileDateStamp(path), ModGameDate) << path;
+    EXPECT_NE(FileDateStamp(path), FileDateStamp(dir / "file")) << path;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,376 @@
+// What the programs rely on from the platform layer, on real files, windows and processes.
+#include "platform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "driver.h"
+#include "files.h"
+
+namespace {
+
+// ---- File probe ----
+
+TEST(FileSizeTest, ProbesFilesFoldersAndMissingNames) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "five.txt", "12345");
+  WriteBytes(dir / "empty.txt", "");
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  // A folder whose Shift_JIS name ends in the byte 5C: "ソ" is 83 5C.
+  CreateDirectoryA((dir / "\x83\x5C").c_str(), nullptr);
+
+  struct Case {
+    std::string path;
+    long long size;
+  } cases[] = {
+      {dir / "five.txt", 5},
+      {dir / "empty.txt", 0},
+      {dir / "five.txt\\", 5},  // trailing backslashes are ignored
+      {dir / "missing.txt", platform::kMissing},
+      {dir / "missing\\five.txt", platform::kMissing},
+      {"", platform::kMissing},
+      {"\\", platform::kMissing},
+      {dir / "folder", platform::kFolder},
+      {dir / "folder\\", platform::kFolder},
+      {dir / "folder\\\\", platform::kFolder},
+      {dir.path, platform::kFolder},
+      {dir / "\x83\x5C", platform::kFolder},
+      {dir / "\x83\x5C\\", platform::kFolder},
+      {"C:\\", platform::kFolder},
+      {"C:", platform::kFolder},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::FileSize(c.path), c.size) << c.path;
+}
+
+TEST(FileSizeTest, ReadsSizesBeyondTheBuffer) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "big.bin", std::string(100000, 'x'));
+  EXPECT_EQ(platform::FileSize(dir / "big.bin"), 100000);
+}
+
+// ---- Copy, rename, delete, create folder ----
+
+TEST(CopyFileOverTest, OverwritesAndKeepsTheLastWriteTime) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "source", "new contents");
+  SetLocalWriteTime(dir / "source", 2004, 1, 10, 12, 34, 56);
+  WriteBytes(dir / "target", "old contents, longer than the new");
+
+  ASSERT_TRUE(platform::CopyFileOver(dir / "source", dir / "target"));
+  EXPECT_EQ(ReadBytes(dir / "target"), "new contents");
+  EXPECT_EQ(WriteTime(dir / "target"), WriteTime(dir / "source"));
+}
+
+TEST(CopyFileOverTest, FailsWithoutSourceTargetFolderOrWritableTarget) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "source", "contents");
+  WriteBytes(dir / "locked", "in use");
+  EXPECT_FALSE(platform::CopyFileOver(dir / "missing", dir / "target"));
+  EXPECT_FALSE(Exists(dir / "target"));
+  EXPECT_FALSE(platform::CopyFileOver(dir / "source", dir / "no folder\\target"));
+  LockedFile lock(dir / "locked");
+  ASSERT_TRUE(lock.Held());
+  EXPECT_FALSE(platform::CopyFileOver(dir / "source", dir / "locked"));
+}
+
+TEST(RenameFileTest, RefusesAnExistingTargetAndAMissingSource) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "a", "a's contents");
+  WriteBytes(dir / "b", "b's contents");
+
+  EXPECT_FALSE(platform::RenameFile(dir / "a", dir / "b"));
+  EXPECT_EQ(ReadBytes(dir / "a"), "a's contents");
+  EXPECT_EQ(ReadBytes(dir / "b"), "b's contents");
+  EXPECT_FALSE(platform::RenameFile(dir / "missing", dir / "c"));
+  EXPECT_FALSE(Exists(dir / "c"));
+
+  EXPECT_TRUE(platform::RenameFile(dir / "a", dir / "c"));
+  EXPECT_FALSE(Exists(dir / "a"));
+  EXPECT_EQ(ReadBytes(dir / "c"), "a's contents");
+}
+
+TEST(RemoveFileTest, FailsForMissingLockedAndFolder) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "file", "x");
+  WriteBytes(dir / "locked", "x");
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  EXPECT_FALSE(platform::RemoveFile(dir / "missing"));
+  EXPECT_FALSE(platform::RemoveFile(dir / "folder"));
+  {
+    LockedFile lock(dir / "locked");
+    EXPECT_FALSE(platform::RemoveFile(dir / "locked"));
+  }
+  EXPECT_TRUE(Exists(dir / "locked"));
+  EXPECT_TRUE(platform::RemoveFile(dir / "file"));
+  EXPECT_FALSE(Exists(dir / "file"));
+}
+
+TEST(CreateFolderTest, RemovesTrailingBlanksAndSlashesFirst) {
+  TemporaryFolder dir;
+  for (const char* name : {"blanks  ", "backslash\\", "slash/", "mixed \\/ \\"}) {
+    ASSERT_TRUE(platform::CreateFolder(dir / name)) << name;
+  }
+  for (const char* name : {"blanks", "backslash", "slash", "mixed"}) {
+    EXPECT_EQ(platform::FileSize(dir / name), platform::kFolder) << name;
+  }
+  EXPECT_FALSE(platform::CreateFolder(dir / "blanks")) << "exists already";
+  EXPECT_FALSE(platform::CreateFolder(dir / "two\\levels")) << "only one level is made";
+}
+
+// ---- Open modes and buffered reading and writing ----
+
+TEST(FileTest, UpdateCreatesAMissingFileAndNeverTruncates) {
+  TemporaryFolder dir;
+  {
+    platform::File file(dir / "new", platform::OpenMode::Update);
+    EXPECT_TRUE(file.IsOpen());
+  }
+  EXPECT_EQ(platform::FileSize(dir / "new"), 0);
+
+  WriteBytes(dir / "longer", "123456");
+  platform::File file(dir / "longer", platform::OpenMode::Update);
+  file.Write("AB");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(ReadBytes(dir / "longer"), "AB3456");
+}
+
+TEST(FileTest, CreateEmptiesAnExistingFile) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "old", "old and long contents");
+  platform::File file(dir / "old", platform::OpenMode::Create);
+  file.WriteLine("new");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(ReadBytes(dir / "old"), "new\r\n");
+}
+
+TEST(FileTest, CreateEmptiesAHiddenFile) {
+  // CREATE_ALWAYS refuses a hidden file; the second try truncates it in place.
+  TemporaryFolder dir;
+  WriteBytes(dir / "hidden", "old contents");
+  SetFileAttributesA((dir / "hidden").c_str(), FILE_ATTRIBUTE_HIDDEN);
+  platform::File file(dir / "hidden", platform::OpenMode::Create);
+  ASSERT_TRUE(file.IsOpen());
+  file.Write("new");
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(ReadBytes(dir / "hidden"), "new");
+}
+
+TEST(FileTest, AFailedOpenReadsNothingAndWritesNothing) {
+  TemporaryFolder dir;
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  for (std::string path : {dir / "missing", dir / "folder"}) {
+    platform::File file(path, platform::OpenMode::Read);
+    EXPECT_FALSE(file.IsOpen()) << path;
+    std::string line = "stale";
+    EXPECT_FALSE(file.ReadLine(line));
+    EXPECT_EQ(line, "");
+    EXPECT_EQ(file.ReadByte(), 0);
+    file.WriteLine("nothing");
+    EXPECT_FALSE(file.Close());
+  }
+  EXPECT_FALSE(Exists(dir / "missing"));
+  platform::File in_missing_folder(dir / "no folder\\file", platform::OpenMode::Update);
+  EXPECT_FALSE(in_missing_folder.IsOpen());
+}
+
+TEST(FileTest, ReadsLinesAcrossTheBufferBoundary) {
+  TemporaryFolder dir;
+  // The CR LF of the first line straddles the end of the first 4096 bytes.
+  std::string first(4095, 'a');
+  std::string second(10000, 'b');
+  WriteBytes(dir / "lines", first + "\r\n" + second + std::string("\n\rmid\0last", 10));
+  platform::File file(dir / "lines", platform::OpenMode::Read);
+  std::vector<std::string> lines;
+  std::string line;
+  while (file.ReadLine(line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{first, second, "", "mid", "last"}));
+}
+
+TEST(FileTest, ReadsBytesAsZeroPastTheEnd) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "short", std::string("\x01\xff", 2));
+  platform::File file(dir / "short", platform::OpenMode::Update);
+  EXPECT_EQ(file.ReadByte(), 0x01);
+  EXPECT_EQ(file.ReadByte(), 0xff);
+  EXPECT_EQ(file.ReadByte(), 0);
+  EXPECT_EQ(file.ReadByte(), 0);
+}
+
+TEST(FileTest, WritesOutWheneverTheBufferFills) {
+  TemporaryFolder dir;
+  platform::File file(dir / "big", platform::OpenMode::Create);
+  file.Write(std::string(5000, 'x'));
+  EXPECT_EQ(platform::FileSize(dir / "big"), 4096) << "a full buffer goes out before the close";
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(platform::FileSize(dir / "big"), 5000);
+}
+
+TEST(FileTest, CloseReportsAFailedWrite) {
+  // Wine shows the Unix root as drive Z:; /dev/full takes every open and fails every write, as a full
+  // disk does.
+  if (platform::FileSize("Z:\\dev\\full") == platform::kMissing) GTEST_SKIP() << "no Z:\\dev\\full here";
+  platform::File file("Z:\\dev\\full", platform::OpenMode::Create);
+  ASSERT_TRUE(file.IsOpen());
+  file.WriteLine("lost");
+  EXPECT_FALSE(file.Close());
+}
+
+// ---- File times and listings ----
+
+TEST(FileTimesTest, LastWriteTimeInLocalTime) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "file", "x");
+  SetLocalWriteTime(dir / "file", 2004, 1, 10, 12, 34, 56);
+  platform::LocalTime time = platform::LastWriteTimeOf(dir / "file");
+  EXPECT_EQ(time.year, 2004);
+  EXPECT_EQ(time.month, 1);
+  EXPECT_EQ(time.day, 10);
+  EXPECT_EQ(time.hour, 12);
+  EXPECT_EQ(time.minute, 34);
+  EXPECT_EQ(time.second, 56);
+}
+
+TEST(FileTimesTest, AFileThatCannotBeOpenedGivesTheZeroTime) {
+  TemporaryFolder dir;
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  WriteBytes(dir / "locked", "x");
+  LockedFile lock(dir / "locked");
+  for (std::string path : {dir / "missing", dir / "folder", dir / "locked"}) {
+    platform::LocalTime time = platform::LastWriteTimeOf(path);
+    // The start of 1601, shifted by the time zone, or nothing at all where the shift cannot be made.
+    EXPECT_TRUE(time.year == 1601 || time.year == 0) << path << ": " << time.year;
+    EXPECT_LE(time.month, 1) << path;
+  }
+}
+
+TEST(FileTimesTest, SecondsRoundTripThroughTheListing) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "file", "x");
+  EXPECT_EQ(platform::ListedLastWriteSeconds(dir / "missing"), 0);
+
+  ASSERT_TRUE(platform::SetLastWriteSeconds(dir / "file", 0));
+  platform::LocalTime epoch = platform::LastWriteTimeOf(dir / "file");
+  EXPECT_EQ(epoch.year, 1970);
+  EXPECT_EQ(epoch.month, 1);
+  EXPECT_EQ(epoch.day, 1);
+  EXPECT_EQ(epoch.hour, 0);
+  EXPECT_EQ(epoch.second, 0);
+  EXPECT_EQ(platform::ListedLastWriteSeconds(dir / "file"), 0);
+
+  SetLocalWriteTime(dir / "file", 2004, 1, 10, 0, 0, 1);
+  int64_t seconds = platform::ListedLastWriteSeconds(dir / "file");
+  EXPECT_EQ(seconds, 1073692801);  // 2004-01-10 00:00:01, counted in local time
+  ASSERT_TRUE(platform::SetLastWriteSeconds(dir / "file", seconds + 3600));
+  EXPECT_EQ(platform::LastWriteTimeOf(dir / "file").hour, 1);
+  EXPECT_FALSE(platform::SetLastWriteSeconds(dir / "missing", 0));
+}
+
+TEST(ListFolderTest, ListsTheMatchingNames) {
+  TemporaryFolder dir;
+  for (const char* name : {"a.d2s", "b.d2s", "c.d2x", "d.d2s.000"}) WriteBytes(dir / name, name);
+  std::vector<std::string> names;
+  for (const platform::FolderEntry& entry : platform::ListFolder(dir / "*.d2s")) {
+    names.push_back(entry.name);
+    EXPECT_FALSE(entry.is_folder);
+    EXPECT_EQ(entry.size, 5);
+    EXPECT_EQ(entry.last_write_seconds, platform::ListedLastWriteSeconds(dir / entry.name));
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.d2s", "b.d2s"}));
+  EXPECT_TRUE(platform::ListFolder(dir / "*.sss").empty());
+  EXPECT_TRUE(platform::ListFolder(dir / "missing\\*.d2s").empty());
+}
+
+// ---- Message boxes ----
+
+struct BoxCase {
+  platform::Buttons buttons;
+  int answer;
+};
+
+TEST(ShowMessageTest, ShowsTheButtonSetAndReturnsTheAnswer) {
+  for (BoxCase c :
+       {BoxCase{platform::kButtonsOk, platform::kAnswerOk}, BoxCase{platform::kButtonsYesNo, platform::kAnswerYes},
+        BoxCase{platform::kButtonsYesNo, platform::kAnswerNo},
+        BoxCase{platform::kButtonsYesNoCancel, platform::kAnswerCancel}}) {
+    MessageBoxSeen seen;
+    bool answered = false;
+    std::thread player([&] { answered = AnswerMessageBox(GetCurrentProcessId(), c.answer, &seen); });
+    int answer = platform::ShowMessage("\x83\x5C\r2", "VH 3.00 R", c.buttons);
+    player.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(seen.title, "VH 3.00 R");
+    EXPECT_EQ(seen.text, "\x83\x5C\r2");
+    EXPECT_EQ(seen.buttons, c.buttons);
+  }
+}
+
+TEST(ShowMessageTest, OwnedByOurForegroundWindowWhileOurOtherWindowsWait) {
+  HWND own = CreateWindowExA(0, "STATIC", "own window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                             nullptr, nullptr, nullptr);
+  HWND other = CreateWindowExA(0, "STATIC", "other window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 0, 200, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+  SetForegroundWindow(own);
+  ASSERT_EQ(GetForegroundWindow(), own);
+
+  HWND owner = nullptr;
+  bool other_enabled = true, own_enabled = true;
+  std::thread player([&] {
+    HWND box = nullptr;
+    WaitUntil([&] {
+      for (HWND window : WindowsOfProcess(GetCurrentProcessId())) {
+        char class_name[16] = "";
+        GetClassNameA(window, class_name, sizeof class_name);
+        if (lstrcmpA(class_name, "#32770") == 0 && IsWindowVisible(window)) box = window;
+      }
+      return box != nullptr;
+    });
+    owner = GetWindow(box, GW_OWNER);
+    other_enabled = IsWindowEnabled(other) != FALSE;
+    own_enabled = IsWindowEnabled(own) != FALSE;
+    MessageBoxSeen seen;
+    AnswerMessageBox(GetCurrentProcessId(), IDOK, &seen);
+  });
+  platform::ShowMessage("text", "title", platform::kButtonsOk);
+  player.join();
+
+  EXPECT_EQ(owner, own);
+  EXPECT_FALSE(own_enabled);
+  EXPECT_FALSE(other_enabled);
+  EXPECT_TRUE(IsWindowEnabled(own));
+  EXPECT_TRUE(IsWindowEnabled(other));
+  DestroyWindow(own);
+  DestroyWindow(other);
+}
+
+// ---- Processes ----
+
+TEST(ProcessTest, StartsInTheGivenFolderAndWaitsForTheEnd) {
+  TemporaryFolder dir;
+  std::string log = dir / "stub.log";
+  SetEnvironmentVariableA("STUB_GAME_LOG", log.c_str());
+  SetEnvironmentVariableA("STUB_GAME_MS", "300");
+  std::string stub = BuildFolder() + "stub_game.exe";
+
+  platform::Process game = platform::StartProcess("\"" + stub + "\" -direct -txt -w", dir.path);
+  ASSERT_TRUE(game.Started());
+  game.WaitForExit();
+  EXPECT_EQ(ReadBytes(log), "command line: \"" + stub + "\" -direct -txt -w\r\ncurrent folder: " +
+                                dir.path.substr(0, dir.path.size() - 1) + "\r\n");
+
+  platform::Process missing = platform::StartProcess("\"" + dir.path + "missing.exe\" -w", dir.path);
+  EXPECT_FALSE(missing.Started());
+  missing.WaitForExit();  // returns at once
+
+  platform::Process shell = platform::StartWithShell(stub, "-direct -txt", dir.path);
+  ASSERT_TRUE(shell.Started());
+  shell.WaitForExit();
+  EXPECT_FALSE(platform::StartWithShell(dir / "missing.exe", "", dir.path).Started());
+  SetEnvironmentVariableA("STUB_GAME_LOG", nullptr);
+  SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
+}
+
+}  // namespace

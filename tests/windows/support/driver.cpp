@@ -1,0 +1,157 @@
+// Starting programs, and answering their message boxes from outside.
+#include "driver.h"
+
+#include <algorithm>
+
+RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
+  std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
+  std::vector<char> line(command_line.begin(), command_line.end());
+  line.push_back('\0');
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started = {};
+  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &started)) {
+    CloseHandle(started.hThread);
+    process_ = started.hProcess;
+    id_ = started.dwProcessId;
+  }
+}
+
+RunningProgram::~RunningProgram() {
+  if (!process_) return;
+  Kill();
+  CloseHandle(process_);
+}
+
+bool RunningProgram::WaitForExit(DWORD timeout_ms, DWORD* exit_code) {
+  if (!process_ || WaitForSingleObject(process_, timeout_ms) != WAIT_OBJECT_0) return false;
+  if (exit_code) GetExitCodeProcess(process_, exit_code);
+  return true;
+}
+
+void RunningProgram::Kill() {
+  if (process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_, 99);
+    WaitForSingleObject(process_, 10000);
+  }
+}
+
+namespace {
+
+struct ProcessWindows {
+  DWORD process_id;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+  auto* wanted = reinterpret_cast<ProcessWindows*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == wanted->process_id) wanted->windows.push_back(window);
+  return TRUE;
+}
+
+HWND FindMessageBox(DWORD process_id) {
+  for (HWND window : WindowsOfProcess(process_id)) {
+    char class_name[64] = "";
+    GetClassNameA(window, class_name, sizeof class_name);
+    if (lstrcmpA(class_name, "#32770") == 0 && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
+// The button set, told by which answer buttons the box carries.
+unsigned ButtonSet(HWND box) {
+  bool ok = GetDlgItem(box, IDOK) != nullptr, cancel = GetDlgItem(box, IDCANCEL) != nullptr;
+  bool yes = GetDlgItem(box, IDYES) != nullptr, no = GetDlgItem(box, IDNO) != nullptr;
+  bool abort = GetDlgItem(box, IDABORT) != nullptr, retry = GetDlgItem(box, IDRETRY) != nullptr;
+  if (abort || retry) return ~0u;
+  if (ok && !cancel && !yes && !no) return MB_OK;
+  if (yes && no && cancel && !ok) return MB_YESNOCANCEL;
+  if (yes && no && !cancel && !ok) return MB_YESNO;
+  if (ok && cancel && !yes && !no) return MB_OKCANCEL;
+  return ~0u;
+}
+
+std::string WindowText(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  std::string text(length + 1, '\0');
+  text.resize(GetWindowTextA(window, &text[0], length + 1));
+  return text;
+}
+
+}  // namespace
+
+std::vector<HWND> WindowsOfProcess(DWORD process_id) {
+  ProcessWindows found{process_id, {}};
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&found));
+  return found.windows;
+}
+
+bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms) {
+  HWND box = nullptr;
+  if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
+  seen->title = WindowText(box);
+  // The text is the static control 0xFFFF of the box.
+  seen->text = WindowText(GetDlgItem(box, 0xFFFF));
+  seen->buttons = ButtonSet(box);
+  HWND button = GetDlgItem(box, answer);
+  if (!button) return false;
+  SendMessageA(button, BM_CLICK, 0, 0);
+  // Wait for the box to go, so the next search cannot meet it again.
+  return WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
+}
+
+ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms) {
+  ProgramRun run;
+  DWORD start = GetTickCount();
+  size_t next_answer = 0;
+  while (GetTickCount() - start < timeout_ms) {
+    if (program.WaitForExit(0, &run.exit_code)) {
+      run.ended = true;
+      return run;
+    }
+    HWND box = FindMessageBox(program.Id());
+    if (box) {
+      MessageBoxSeen seen;
+      // A box beyond the answers given is recorded and left unanswered: the program is then killed.
+      int answer = next_answer < answers.size() ? answers[next_answer++] : 0;
+      if (answer == 0) {
+        seen.title = WindowText(box);
+        seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+        seen.buttons = ButtonSet(box);
+        run.boxes.push_back(seen);
+        break;
+      }
+      if (AnswerMessageBox(program.Id(), answer, &seen, 1000)) run.boxes.push_back(seen);
+      continue;
+    }
+    Sleep(20);
+  }
+  program.Kill();
+  return run;
+}
+
+std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
+  SetEnvironmentVariableA("STUB_GAME_WINDOWS", windows.c_str());
+  SetEnvironmentVariableA("STUB_GAME_MS", std::to_string(ms).c_str());
+  char folder[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, folder, MAX_PATH);
+  std::string build(folder, length);
+  build.resize(build.find_last_of('\\') + 1);
+  auto game = std::make_unique<RunningProgram>(build + "stub_game.exe", "", build);
+  SetEnvironmentVariableA("STUB_GAME_WINDOWS", nullptr);
+  SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
+
+  size_t expected = 1 + std::count(windows.begin(), windows.end(), ',');
+  WaitUntil([&] {
+    size_t made = 0;
+    for (HWND window : WindowsOfProcess(game->Id())) {
+      char class_name[32] = "";
+      GetClassNameA(window, class_name, sizeof class_name);
+      if (lstrcmpA(class_name, "StubGameWindow") == 0) ++made;
+    }
+    return made == expected;
+  });
+  return game;
+}

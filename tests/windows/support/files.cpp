@@ -1,0 +1,134 @@
+// File helpers for the tests.
+#include "files.h"
+
+#include <map>
+#include <vector>
+
+std::string BuildFolder() {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+std::string ReadBytes(const std::string& path) {
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::string();
+  std::string bytes;
+  char chunk[65536];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+  return bytes;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok =
+      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second) {
+  SYSTEMTIME fields = {};
+  fields.wYear = static_cast<WORD>(year);
+  fields.wMonth = static_cast<WORD>(month);
+  fields.wDay = static_cast<WORD>(day);
+  fields.wHour = static_cast<WORD>(hour);
+  fields.wMinute = static_cast<WORD>(minute);
+  fields.wSecond = static_cast<WORD>(second);
+  FILETIME local, utc;
+  if (!SystemTimeToFileTime(&fields, &local) || !LocalFileTimeToFileTime(&local, &utc)) return false;
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = SetFileTime(file, nullptr, nullptr, &utc) != FALSE;
+  CloseHandle(file);
+  return ok;
+}
+
+ULONGLONG WriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+std::string StoredName(const std::string& path) {
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA(path.c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return std::string();
+  FindClose(find);
+  return found.cFileName;
+}
+
+namespace {
+
+template <typename Visit>
+void WalkTree(const std::string& folder, const std::string& relative, Visit visit) {
+  WIN32_FIND_DATAA found;
+  HANDLE find = FindFirstFileA((folder + relative + "*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (is_folder) WalkTree(folder, relative + name + "\\", visit);
+    visit(relative + name, found);
+  } while (FindNextFileA(find, &found));
+  FindClose(find);
+}
+
+}  // namespace
+
+void RemoveTree(const std::string& folder) {
+  WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
+    std::string path = folder + relative;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      RemoveDirectoryA(path.c_str());
+    } else {
+      DeleteFileA(path.c_str());
+    }
+  });
+  RemoveDirectoryA(folder.c_str());
+}
+
+std::string NewTemporaryFolder() {
+  static int made = 0;
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  for (;;) {
+    std::string folder =
+        std::string(temp) + "vhtest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made) + "\\";
+    if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return std::string();
+  }
+}
+
+std::string Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> entries;
+  WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
+    std::string line;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      line = "folder";
+    } else {
+      // FNV-1a over the contents.
+      unsigned long long hash = 14695981039346656037ULL;
+      for (unsigned char byte : ReadBytes(folder + relative)) hash = (hash ^ byte) * 1099511628211ULL;
+      ULONGLONG time =
+          (static_cast<ULONGLONG>(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime;
+      line = std::to_string(found.nFileSizeLow) + " bytes, written " + std::to_string(time) + ", contents " +
+             std::to_string(hash);
+    }
+    entries[relative] = line;
+  });
+  std::string snapshot;
+  for (const auto& entry : entries) snapshot += entry.first + ": " + entry.second + "\n";
+  return snapshot;
+}

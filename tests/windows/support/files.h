@@ -1,0 +1,57 @@
+// File helpers for the tests: whole-file reads and writes, dates, folder trees and their snapshots.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// The folder of the running test program, ending in a backslash; the programs under test lie there.
+std::string BuildFolder();
+
+std::string ReadBytes(const std::string& path);  // empty when the file cannot be read
+bool WriteBytes(const std::string& path, const std::string& bytes);
+bool Exists(const std::string& path);
+
+// Sets the last-write time of `path` to a calendar time in this process's local time zone.
+bool SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second = 0);
+// The last-write time of `path` as a raw UTC file time; 0 when missing.
+ULONGLONG WriteTime(const std::string& path);
+
+// The exact name a folder entry carries, letter case included; empty when missing.
+std::string StoredName(const std::string& path);
+
+// Removes a folder and everything in it.
+void RemoveTree(const std::string& folder);
+
+// A fresh, empty folder under the temporary folder, ending in a backslash.
+std::string NewTemporaryFolder();
+
+// A fresh temporary folder for one test, removed with everything in it afterwards.
+struct TemporaryFolder {
+  TemporaryFolder() : path(NewTemporaryFolder()) {}
+  ~TemporaryFolder() { RemoveTree(path); }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  std::string operator/(const std::string& name) const { return path + name; }
+  const std::string path;  // ends in a backslash
+};
+
+// Holds a file open without sharing, as a program that has it in use does; released on destruction.
+class LockedFile {
+ public:
+  explicit LockedFile(const std::string& path)
+      : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~LockedFile() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+  bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
+
+// Every file and folder under `folder`, one line each: relative path, size, last-write time and a hash of
+// the contents, sorted. Two snapshots are equal when nothing under the folder changed.
+std::string Snapshot(const std::string& folder);

@@ -1,0 +1,33 @@
+// Building the sample installation.
+#include "installation.h"
+
+#include <windows.h>
+
+#include "files.h"
+
+const char* const kGameFileNames[21] = {
+    "Bnclient.dll", "D2Client.dll", "D2CMP.dll",   "D2Common.dll", "D2DDraw.dll",  "D2Direct3D.dll",  "D2Game.dll",
+    "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
+    "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
+
+SampleInstallation::SampleInstallation() {
+  root_ = NewTemporaryFolder();
+  game = root_ + "Diablo II\\";
+  mod = game + "vh300r\\";
+  CreateDirectoryA(game.c_str(), nullptr);
+  CreateDirectoryA(mod.c_str(), nullptr);
+
+  WriteBytes(game + "Diablo II.exe", PlayerContents("Diablo II.exe"));
+  for (const char* name : kGameFileNames) {
+    WriteBytes(game + name, PlayerContents(name));
+    WriteBytes(mod + name, ModContents(name));
+  }
+  // The player's game.exe is of a later patch; the mod's is the stub game with the mod's date stamp.
+  SetLocalWriteTime(game + "game.exe", 2010, 6, 15, 12, 0);
+  CopyFileA((BuildFolder() + "stub_game.exe").c_str(), (mod + "game.exe").c_str(), FALSE);
+  SetLocalWriteTime(mod + "game.exe", 2004, 1, 10, 12, 0);
+  CopyFileA((BuildFolder() + "launcher.exe").c_str(), Launcher().c_str(), FALSE);
+  SetEnvironmentVariableA("STUB_GAME_LOG", StubGameLog().c_str());
+}
+
+SampleInstallation::~SampleInstallation() { RemoveTree(root_); }

@@ -1,0 +1,38 @@
+// A sample Diablo II installation for one test, in a fresh temporary folder, removed afterwards.
+//
+//   <temp>\Diablo II\                 the game folder: "Diablo II.exe" and the player's 21 game files
+//   <temp>\Diablo II\vh300r\          the mod folder: the mod's own 21 game files, its game.exe being the
+//                                     stub game dated 01/10/2004 local time, and launcher.exe
+//
+// Every file holds text naming its owner and name ("player's D2Win.dll", "mod's D2Win.dll"), so a test
+// can tell whose file stands where.
+#pragma once
+
+#include <string>
+
+class SampleInstallation {
+ public:
+  SampleInstallation();
+  ~SampleInstallation();
+  SampleInstallation(const SampleInstallation&) = delete;
+  SampleInstallation& operator=(const SampleInstallation&) = delete;
+
+  std::string game;  // the game folder, ending in a backslash
+  std::string mod;   // the mod folder, game + "vh300r\\"
+
+  // What the player's, and the mod's, copy of a game file holds.
+  static std::string PlayerContents(const std::string& name) { return "player's " + name + "\r\n"; }
+  static std::string ModContents(const std::string& name) { return "mod's " + name + "\r\n"; }
+
+  // Starts the launcher copied into the mod folder, in the mod folder, as the player does.
+  std::string Launcher() const { return mod + "launcher.exe"; }
+  // Where the stub game records its starts; set in the environment that the programs started by the
+  // test inherit, outside the game folder.
+  std::string StubGameLog() const { return root_ + "stub_game.log"; }
+
+ private:
+  std::string root_;
+};
+
+// The 21 game files by the names a player's installation carries them.
+extern const char* const kGameFileNames[21];
