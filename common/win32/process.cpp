@@ -1,6 +1,7 @@
 // The command line and the starting of other programs.
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h builds on windows.h.
+#include <shellapi.h>
 
 #include <vector>
 
