@@ -94,6 +94,10 @@ class File {
   void Write(std::string_view bytes);
   void WriteLine(std::string_view line);
 
+  // Writes out the buffer and makes the file end here: whatever followed the bytes written so far is cut
+  // off. False when that fails.
+  bool EndHere();
+
   // Writes out the buffer and closes the file. False when the open, or any write, failed, and when the
   // file has been closed already.
   bool Close();

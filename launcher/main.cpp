@@ -1,11 +1,24 @@
 // The launcher: checks the installation, counts the running games, and runs the game on a staged game
 // folder, keeping the player's own game files safe in the backup.
+#include "backup.h"
 #include "command_line.h"
 #include "game_arguments.h"
-#include "messages.h"
+#include "game_run.h"
 #include "platform.h"
 #include "program.h"
 #include "startup_checks.h"
+
+namespace {
+
+// Stages the game folder for the mod, step by step; a step that stops has shown its message, and what
+// was staged so far stays for the next start to repair.
+StepOutcome StageForTheMod() {
+  if (SecureBackup() == StepOutcome::Stop) return StepOutcome::Stop;
+  if (StageGameFolder() == StepOutcome::Stop) return StepOutcome::Stop;
+  return WriteItemRatioFile();
+}
+
+}  // namespace
 
 void ProgramMain() {
   CommandLineReader parameters(platform::ProcessCommandLine());
@@ -15,7 +28,8 @@ void ProgramMain() {
 
   InstanceRole role = ApplyInstancePolicy();
   if (role == InstanceRole::Refused) return;
+  // A second launcher plays on the game folder as the first one staged it.
+  if (role == InstanceRole::First && StageForTheMod() == StepOutcome::Stop) return;
 
-  // Staging the game folder and running the game with `arguments` follow here.
-  (void)arguments;
+  RunGame(arguments);
 }

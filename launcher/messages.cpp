@@ -19,3 +19,16 @@ std::string InstancesRunningText(int count) {
 }
 
 std::string AskSecondInstanceText() { return std::string(MsgAskSecondInstance) + MsgFolderNoteInstance; }
+
+std::string WelcomeText() {
+  return std::string(MsgWelcome) + "\r\r" + MsgWillBackUp + "\r" + MsgBackupFolder + "\r\r" + MsgAutoRepair;
+}
+
+std::string RefreshText(const std::string& label, const std::string& game_stamp, const std::string& backup_stamp) {
+  return label + game_stamp + MsgGameFolderTag + "\r" + label + backup_stamp + MsgBackupFolderTag + "\r\r" +
+         MsgAskBackUpCurrent;
+}
+
+std::string BackupErrorText(const char* what) { return std::string(MsgCopyError) + "\r" + what; }
+
+std::string RestoreErrorText(int failed) { return DecimalText(failed) + MsgCopyError + "\r" + MsgCannotRestore; }

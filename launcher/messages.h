@@ -48,3 +48,11 @@ std::string NeedsSubfolderText();             // C: no "..\\Diablo II.exe" (OK)
 std::string OtherGameRunningText();           // D: another game or mod is running (OK)
 std::string InstancesRunningText(int count);  // E: two or more games of this mod are running (OK)
 std::string AskSecondInstanceText();          // F: start a second game of this mod? (Yes, No)
+
+// The boxes of the backup, the staging and the restore of the game folder.
+std::string WelcomeText();  // an incomplete backup: back up now? (Yes, No)
+// A file of the game folder dated otherwise than its backup: back it up? (Yes, No, Cancel). `label` is
+// the file name and a blank ("game.exe "); the stamps are the game folder's and the backup's.
+std::string RefreshText(const std::string& label, const std::string& game_stamp, const std::string& backup_stamp);
+std::string BackupErrorText(const char* what);  // a failed backup copy, `what` naming it (OK)
+std::string RestoreErrorText(int failed);       // `failed` copies of the restore failed (OK)

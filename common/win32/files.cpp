@@ -212,6 +212,12 @@ void File::WriteLine(std::string_view line) {
   Write("\r\n");
 }
 
+bool File::EndHere() {
+  if (!handle_) return false;
+  Flush();
+  return SetEndOfFile(handle_) != FALSE;
+}
+
 bool File::Close() {
   if (!handle_) return false;
   Flush();

@@ -51,4 +51,30 @@ TEST(MessagesTest, InstanceCountStartsTheLimitBox) {
   EXPECT_EQ(InstancesRunningText(12).substr(0, 4), "12\x8c\xc2");
 }
 
+TEST(MessagesTest, BoxesOfTheBackup) {
+  EXPECT_EQ(WelcomeText(),
+            "Varnholt 3.00 Dizaz Rへようこそ！\r\r"
+            "このランチャーは、これからLoDのファイルをバックアップします。\r"
+            "バックアップされたファイルは'vh300r\\backup'フォルダに保存されます。\r\r"
+            "Diablo IIが不正終了した場合、VHを再度起動するとシステムを自動修復します。");
+  // One line per folder (file, stamp, folder), an empty line, the question.
+  EXPECT_EQ(RefreshText("game.exe ", "05/05/2011", "06/15/2010"),
+            "game.exe 05/05/2011 Diablo IIフォルダ\rgame.exe 06/15/2010 Backupフォルダ\r\r"
+            "現在Diablo IIフォルダにあるファイルをバックアップしますか？");
+  EXPECT_EQ(RefreshText("D2mod.dll ", "01/02/2009", "01/02/2008"),
+            "D2mod.dll 01/02/2009 Diablo IIフォルダ\rD2mod.dll 01/02/2008 Backupフォルダ\r\r"
+            "現在Diablo IIフォルダにあるファイルをバックアップしますか？");
+  EXPECT_EQ(BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals),
+            "ファイルコピーのエラーです。\rオリジナルのファイルをバックアップできません。");
+  EXPECT_EQ(BackupErrorText(MessageCatalogue::MsgCannotBackUpPlugY),
+            "ファイルコピーのエラーです。\rPlugY.dllをバックアップできません。");
+  EXPECT_EQ(BackupErrorText(MessageCatalogue::MsgCannotBackUpD2Mod),
+            "ファイルコピーのエラーです。\rD2Mod.dllをバックアップできません。");
+}
+
+TEST(MessagesTest, RestoreErrorStartsWithTheCount) {
+  EXPECT_EQ(RestoreErrorText(3), "3ファイルコピーのエラーです。\rバックアップされたファイルをレストアできません。");
+  EXPECT_EQ(RestoreErrorText(21).substr(0, 3), "21\x83");
+}
+
 }  // namespace

@@ -358,8 +358,10 @@ TEST(ProcessTest, StartsInTheGivenFolderAndWaitsForTheEnd) {
   platform::Process game = platform::StartProcess("\"" + stub + "\" -direct -txt -w", dir.path);
   ASSERT_TRUE(game.Started());
   game.WaitForExit();
-  EXPECT_EQ(ReadBytes(log), "command line: \"" + stub + "\" -direct -txt -w\r\ncurrent folder: " +
-                                dir.path.substr(0, dir.path.size() - 1) + "\r\n");
+  std::vector<StubGameStart> starts = StubGameStarts(log);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].command_line, "\"" + stub + "\" -direct -txt -w");
+  EXPECT_EQ(starts[0].folder, dir.path.substr(0, dir.path.size() - 1));
 
   platform::Process missing = platform::StartProcess("\"" + dir.path + "missing.exe\" -w", dir.path);
   EXPECT_FALSE(missing.Started());

@@ -1,6 +1,7 @@
 // A stand-in for the game: records how it was started, shows windows titled like the game's for a while,
 // and exits. Everything it does is set through its environment, which a launcher passes on to it:
-//   STUB_GAME_LOG      file to which it appends "command line: ..." and "current folder: ..." lines
+//   STUB_GAME_LOG      file to which it appends "command line: ...", "current folder: ..." and
+//                      "process: ..." (its process id) lines
 //   STUB_GAME_WINDOWS  the windows to show, comma-separated: visible, hidden, tool (default: visible)
 //   STUB_GAME_TITLE    their title (default: "Diablo II")
 //   STUB_GAME_MS       how long it runs, in milliseconds (default: 2000); closing a window ends it sooner
@@ -20,7 +21,8 @@ void Record(const std::string& log) {
   if (log.empty()) return;
   char folder[MAX_PATH] = "";
   GetCurrentDirectoryA(MAX_PATH, folder);
-  std::string lines = std::string("command line: ") + GetCommandLineA() + "\r\ncurrent folder: " + folder + "\r\n";
+  std::string lines = std::string("command line: ") + GetCommandLineA() + "\r\ncurrent folder: " + folder +
+                      "\r\nprocess: " + std::to_string(GetCurrentProcessId()) + "\r\n";
   HANDLE file = CreateFileA(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
@@ -40,8 +42,6 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARA
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  Record(Setting("STUB_GAME_LOG", ""));
-
   WNDCLASSA window_class = {};
   window_class.lpfnWndProc = WindowProcedure;
   window_class.hInstance = instance;
@@ -58,6 +58,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     CreateWindowExA(extended, "StubGameWindow", title.c_str(), style, 10, 10, 200, 100, nullptr, nullptr, instance,
                     nullptr);
   }
+
+  // Recorded once the windows exist, so a test that reads the record finds them.
+  Record(Setting("STUB_GAME_LOG", ""));
 
   SetTimer(nullptr, 0, static_cast<UINT>(atoi(Setting("STUB_GAME_MS", "2000").c_str())), nullptr);
   MSG message;

@@ -2,6 +2,7 @@
 #include "driver.h"
 
 #include <algorithm>
+#include <cstring>
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
   std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
@@ -154,4 +155,43 @@ std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms
     return made == expected;
   });
   return game;
+}
+
+std::vector<StubGameStart> StubGameStarts(const std::string& log) {
+  std::vector<StubGameStart> starts;
+  HANDLE file =
+      CreateFileA(log.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return starts;
+  std::string bytes;
+  char chunk[4096];
+  DWORD got = 0;
+  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
+  CloseHandle(file);
+
+  for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    std::string line = bytes.substr(at, end - at);
+    auto starts_with = [&](const char* key) { return line.compare(0, strlen(key), key) == 0; };
+    if (starts_with("command line: ")) {
+      starts.push_back(StubGameStart{line.substr(14), "", 0});
+    } else if (starts_with("current folder: ") && !starts.empty()) {
+      starts.back().folder = line.substr(16);
+    } else if (starts_with("process: ") && !starts.empty()) {
+      starts.back().process_id = static_cast<DWORD>(std::stoul(line.substr(9)));
+    }
+  }
+  // A start counts once its last line is written.
+  if (!starts.empty() && starts.back().process_id == 0) starts.pop_back();
+  return starts;
+}
+
+bool WaitForStubGameStarts(const std::string& log, size_t count, DWORD timeout_ms) {
+  return WaitUntil([&] { return StubGameStarts(log).size() >= count; }, timeout_ms);
+}
+
+void EndStubGame(DWORD process_id) {
+  for (HWND window : WindowsOfProcess(process_id)) {
+    char class_name[32] = "";
+    GetClassNameA(window, class_name, sizeof class_name);
+    if (lstrcmpA(class_name, "StubGameWindow") == 0) PostMessageA(window, WM_CLOSE, 0, 0);
+  }
 }

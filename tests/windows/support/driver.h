@@ -58,6 +58,20 @@ std::vector<HWND> WindowsOfProcess(DWORD process_id);
 // hidden and tool, titled "Diablo II", for `ms` milliseconds, and waits until they all exist.
 std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms = 60000);
 
+// One start of the stub game, as it recorded it.
+struct StubGameStart {
+  std::string command_line;
+  std::string folder;  // its current folder
+  DWORD process_id = 0;
+};
+std::vector<StubGameStart> StubGameStarts(const std::string& log);
+
+// Waits until the stub game has been started `count` times in all, by its log; false on time-out.
+bool WaitForStubGameStarts(const std::string& log, size_t count, DWORD timeout_ms = 15000);
+
+// Ends a running stub game as a player quits the game: closes its window.
+void EndStubGame(DWORD process_id);
+
 // Waits up to `timeout_ms` until `condition()` holds, checking every 20 ms.
 template <typename Condition>
 bool WaitUntil(Condition condition, DWORD timeout_ms = 15000) {

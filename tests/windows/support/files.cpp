@@ -70,7 +70,7 @@ std::string StoredName(const std::string& path) {
 namespace {
 
 template <typename Visit>
-void WalkTree(const std::string& folder, const std::string& relative, Visit visit) {
+void WalkTree(const std::string& folder, const std::string& relative, Visit visit, bool recurse = true) {
   WIN32_FIND_DATAA found;
   HANDLE find = FindFirstFileA((folder + relative + "*").c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) return;
@@ -78,7 +78,7 @@ void WalkTree(const std::string& folder, const std::string& relative, Visit visi
     std::string name = found.cFileName;
     if (name == "." || name == "..") continue;
     bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (is_folder) WalkTree(folder, relative + name + "\\", visit);
+    if (is_folder && recurse) WalkTree(folder, relative + name + "\\", visit);
     visit(relative + name, found);
   } while (FindNextFileA(find, &found));
   FindClose(find);
@@ -111,24 +111,38 @@ std::string NewTemporaryFolder() {
   }
 }
 
-std::string Snapshot(const std::string& folder) {
+std::string Snapshot(const std::string& folder, bool recurse) {
   std::map<std::string, std::string> entries;
-  WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
-    std::string line;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      line = "folder";
-    } else {
-      // FNV-1a over the contents.
-      unsigned long long hash = 14695981039346656037ULL;
-      for (unsigned char byte : ReadBytes(folder + relative)) hash = (hash ^ byte) * 1099511628211ULL;
-      ULONGLONG time =
-          (static_cast<ULONGLONG>(found.ftLastWriteTime.dwHighDateTime) << 32) | found.ftLastWriteTime.dwLowDateTime;
-      line = std::to_string(found.nFileSizeLow) + " bytes, written " + std::to_string(time) + ", contents " +
-             std::to_string(hash);
-    }
-    entries[relative] = line;
-  });
+  WalkTree(
+      folder, "",
+      [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
+        std::string line;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+          line = "folder";
+        } else {
+          // FNV-1a over the contents.
+          unsigned long long hash = 14695981039346656037ULL;
+          for (unsigned char byte : ReadBytes(folder + relative)) hash = (hash ^ byte) * 1099511628211ULL;
+          ULONGLONG time = (static_cast<ULONGLONG>(found.ftLastWriteTime.dwHighDateTime) << 32) |
+                           found.ftLastWriteTime.dwLowDateTime;
+          line = std::to_string(found.nFileSizeLow) + " bytes, written " + std::to_string(time) + ", contents " +
+                 std::to_string(hash);
+        }
+        entries[relative] = line;
+      },
+      recurse);
   std::string snapshot;
   for (const auto& entry : entries) snapshot += entry.first + ": " + entry.second + "\n";
   return snapshot;
+}
+
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  WalkTree(
+      folder, "",
+      [&](const std::string& name, const WIN32_FIND_DATAA& found) {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) contents[name] = ReadBytes(folder + name);
+      },
+      false);
+  return contents;
 }

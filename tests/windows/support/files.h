@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 // The folder of the running test program, ending in a backslash; the programs under test lie there.
@@ -52,6 +53,10 @@ class LockedFile {
   HANDLE handle_;
 };
 
-// Every file and folder under `folder`, one line each: relative path, size, last-write time and a hash of
-// the contents, sorted. Two snapshots are equal when nothing under the folder changed.
-std::string Snapshot(const std::string& folder);
+// Every file and folder under `folder` (with `recurse`, else only those directly in it), one line each:
+// relative path, size, last-write time and a hash of the contents, sorted. Two snapshots are equal when
+// nothing under the folder changed.
+std::string Snapshot(const std::string& folder, bool recurse = true);
+
+// The files directly in `folder`, by the names they are stored under, with their contents.
+std::map<std::string, std::string> FolderContents(const std::string& folder);

@@ -27,7 +27,25 @@ SampleInstallation::SampleInstallation() {
   CopyFileA((BuildFolder() + "stub_game.exe").c_str(), (mod + "game.exe").c_str(), FALSE);
   SetLocalWriteTime(mod + "game.exe", 2004, 1, 10, 12, 0);
   CopyFileA((BuildFolder() + "launcher.exe").c_str(), Launcher().c_str(), FALSE);
+  for (const char* folder : {"Data", "Data\\Global", "Data\\Global\\Excel"}) {
+    CreateDirectoryA((mod + folder).c_str(), nullptr);
+  }
   SetEnvironmentVariableA("STUB_GAME_LOG", StubGameLog().c_str());
+}
+
+void SampleInstallation::AddPlugins() const {
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
+    WriteBytes(game + plugin, PlayerContents(plugin));
+    SetLocalWriteTime(game + plugin, 2008, 3, 1, 12, 0);
+  }
+}
+
+void SampleInstallation::MakeBackup() const {
+  CreateDirectoryA(Backup().c_str(), nullptr);
+  for (const char* name : kGameFileNames) CopyFileA((game + name).c_str(), (Backup() + name).c_str(), FALSE);
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
+    CopyFileA((game + plugin).c_str(), (Backup() + plugin).c_str(), FALSE);
+  }
 }
 
 SampleInstallation::~SampleInstallation() { RemoveTree(root_); }

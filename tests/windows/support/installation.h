@@ -2,7 +2,8 @@
 //
 //   <temp>\Diablo II\                 the game folder: "Diablo II.exe" and the player's 21 game files
 //   <temp>\Diablo II\vh300r\          the mod folder: the mod's own 21 game files, its game.exe being the
-//                                     stub game dated 01/10/2004 local time, and launcher.exe
+//                                     stub game dated 01/10/2004 local time, launcher.exe, and the data
+//                                     folder Data\Global\Excel (empty)
 //
 // Every file holds text naming its owner and name ("player's D2Win.dll", "mod's D2Win.dll"), so a test
 // can tell whose file stands where.
@@ -23,6 +24,13 @@ class SampleInstallation {
   // What the player's, and the mod's, copy of a game file holds.
   static std::string PlayerContents(const std::string& name) { return "player's " + name + "\r\n"; }
   static std::string ModContents(const std::string& name) { return "mod's " + name + "\r\n"; }
+
+  // Gives the player the two plug-ins in the game folder.
+  void AddPlugins() const;
+  // Lays out the backup a first start makes: the player's 21 game files and plug-ins in vh300r\backup.
+  void MakeBackup() const;
+  std::string Backup() const { return mod + "backup\\"; }
+  std::string ItemRatioFile() const { return mod + "Data\\Global\\Excel\\itemratio.txt"; }
 
   // Starts the launcher copied into the mod folder, in the mod folder, as the player does.
   std::string Launcher() const { return mod + "launcher.exe"; }

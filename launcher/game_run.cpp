@@ -1,0 +1,38 @@
+// Writing the item-ratio file and running the game.
+#include "game_run.h"
+
+#include <string>
+#include <string_view>
+
+#include "backup.h"
+#include "census.h"
+#include "hex_value.h"
+#include "item_ratio_table.h"
+#include "platform.h"
+
+namespace {
+const char kItemRatioFile[] = ".\\Data\\Global\\Excel\\itemratio.txt";
+}  // namespace
+
+StepOutcome WriteItemRatioFile() {
+  platform::File file(kItemRatioFile, platform::OpenMode::Update);
+  for (const char* entry = ItemRatioTable; std::string_view(entry) != "end"; entry += 3) {
+    char byte = static_cast<char>(HexValue(std::string("$") + entry) & 0xFF);
+    file.Write(std::string_view(&byte, 1));
+  }
+  // The file is opened without truncating it; a longer one left behind must not reach the game with stray
+  // bytes after the table.
+  file.EndHere();
+  file.Close();
+  return StepOutcome::Continue;
+}
+
+void RunGame(const GameArguments& arguments) {
+  platform::Process game = platform::StartProcess("\"..\\game.exe\" " + arguments, ".\\");
+  if (!game.Started()) game = platform::StartWithShell("..\\game.exe", arguments, ".\\");
+  game.WaitForExit();
+
+  if (CountGameWindows() != 0) return;
+  platform::RemoveFile(kItemRatioFile);
+  RestoreGameFolder();
+}

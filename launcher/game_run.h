@@ -1,0 +1,17 @@
+// The end of the launcher's road: the item-ratio file the game reads while the mod is played, and the
+// game run itself, after which the player's files go back into the game folder.
+#pragma once
+
+#include "game_arguments.h"
+#include "step_outcome.h"
+
+// Writes ".\\Data\\Global\\Excel\\itemratio.txt" from ItemRatioTable: 662 bytes, nothing before or after
+// them; a longer file left by an interrupted run is cut to those 662 bytes. A file that cannot be opened
+// is passed over silently. Always Continue.
+StepOutcome WriteItemRatioFile();
+
+// Starts "..\\game.exe" with `arguments` in the mod folder and waits until it has ended. Then, when no
+// game window is left, deletes the item-ratio file and restores the player's files; a game that is still
+// running (another launcher's) keeps both for the launcher that ends last. A game that cannot be started
+// is not waited for: the census, deletion and restore follow at once.
+void RunGame(const GameArguments& arguments);

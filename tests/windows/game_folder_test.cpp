@@ -1,0 +1,343 @@
+// The launcher's whole cycle on sample installations: backup, staging, the game run, the restore, and the
+// repair after an abnormal end. The player's files must come back byte for byte.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "files.h"
+#include "installation.h"
+#include "messages.h"
+#include "platform.h"
+
+namespace {
+
+constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
+using Contents = std::map<std::string, std::string>;
+
+// A launcher started in the mod folder; its game (the stub) runs until the test ends it.
+class LauncherRun {
+ public:
+  explicit LauncherRun(const SampleInstallation& install, const std::string& arguments = "")
+      : install_(install), launcher_(install.Launcher(), arguments, install.mod) {}
+
+  DWORD Id() const { return launcher_.Id(); }
+
+  // Answers the next box with `answer` and checks what it showed.
+  void Expect(const std::string& text, unsigned buttons, int answer) {
+    MessageBoxSeen seen;
+    ASSERT_TRUE(AnswerMessageBox(launcher_.Id(), answer, &seen)) << "no box with that button";
+    EXPECT_EQ(seen.title, "VH 3.00 R");
+    EXPECT_EQ(seen.text, text);
+    EXPECT_EQ(seen.buttons, buttons);
+  }
+
+  // The launcher must end without showing another box, with exit code 0.
+  void ExpectEnd() {
+    ProgramRun run = RunAndAnswer(launcher_, {});
+    EXPECT_TRUE(run.ended) << "the launcher did not end";
+    EXPECT_TRUE(run.boxes.empty()) << "unexpected box: " << testing::PrintToString(run.boxes.front().text);
+    EXPECT_EQ(run.exit_code, 0u);
+  }
+
+  // Waits for the game this launcher started (the `count`-th start of the stub in all).
+  StubGameStart Game(size_t count = 1) {
+    if (!WaitForStubGameStarts(install_.StubGameLog(), count)) return StubGameStart();
+    return StubGameStarts(install_.StubGameLog())[count - 1];
+  }
+
+  void Kill() { launcher_.Kill(); }
+
+ private:
+  const SampleInstallation& install_;
+  RunningProgram launcher_;
+};
+
+// The game folder as the player has it, and as staged for the mod.
+Contents PlayerGameFolder(bool plugins) {
+  Contents contents{{"Diablo II.exe", SampleInstallation::PlayerContents("Diablo II.exe")}};
+  for (const char* name : kGameFileNames) contents[name] = SampleInstallation::PlayerContents(name);
+  if (plugins) {
+    for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) contents[plugin] = SampleInstallation::PlayerContents(plugin);
+  }
+  return contents;
+}
+
+// The backup a first start makes. A copy that creates a file names it as the copy's target, and the
+// launcher copies D2Mod.dll under the name "D2mod.dll".
+Contents PlayerBackup(bool plugins) {
+  Contents contents = PlayerGameFolder(plugins);
+  contents.erase("Diablo II.exe");
+  if (plugins) {
+    contents.erase("D2Mod.dll");
+    contents["D2mod.dll"] = SampleInstallation::PlayerContents("D2Mod.dll");
+  }
+  return contents;
+}
+
+Contents StagedGameFolder(const SampleInstallation& install) {
+  return {{"Diablo II.exe", SampleInstallation::PlayerContents("Diablo II.exe")},
+          {"Bnclient.dll", SampleInstallation::ModContents("Bnclient.dll")},
+          {"D2Client.dll", SampleInstallation::ModContents("D2Client.dll")},
+          {"game.exe", ReadBytes(install.mod + "game.exe")}};
+}
+
+// Keeps every game long enough for the test to look at it; the test ends it.
+struct LongGames {
+  LongGames() { SetEnvironmentVariableA("STUB_GAME_MS", "60000"); }
+  ~LongGames() { SetEnvironmentVariableA("STUB_GAME_MS", nullptr); }
+};
+
+TEST(GameCycleTest, FirstStartBacksUpStagesRunsAndRestoresEverything) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.AddPlugins();
+  std::string before = Snapshot(install.game, false);
+
+  LauncherRun launcher(install, "-w \"a b\"");
+  launcher.Expect(WelcomeText(), kYesNo, IDYES);
+  StubGameStart game = launcher.Game();
+  ASSERT_NE(game.process_id, 0u) << "the game did not start";
+
+  // While the game runs: the game started as the mod starts it, in the mod folder; the backup holds the
+  // player's files; the game folder is staged; the item-ratio file is the table.
+  EXPECT_EQ(game.command_line, "\"..\\game.exe\" -direct -txt -w a b");
+  EXPECT_EQ(game.folder, install.mod.substr(0, install.mod.size() - 1));
+  EXPECT_EQ(FolderContents(install.Backup()), PlayerBackup(true));
+  EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
+  EXPECT_EQ(StoredName(install.game + "game.exe"), "game.exe");
+  EXPECT_EQ(ReadBytes(install.ItemRatioFile()), ReadBytes(BuildFolder() + "itemratio.txt"));
+  EXPECT_EQ(ReadBytes(install.ItemRatioFile()).size(), 662u);
+
+  EndStubGame(game.process_id);
+  launcher.ExpectEnd();
+  EXPECT_FALSE(Exists(install.ItemRatioFile()));
+  EXPECT_EQ(Snapshot(install.game, false), before) << "the game folder must be as the player left it";
+}
+
+TEST(GameCycleTest, WelcomeAnsweredNoLeavesOnlyTheEmptyBackupFolder) {
+  SampleInstallation install;
+  install.AddPlugins();
+  std::string before = Snapshot(install.game);
+  LauncherRun launcher(install);
+  launcher.Expect(WelcomeText(), kYesNo, IDNO);
+  launcher.ExpectEnd();
+  EXPECT_EQ(platform::FileSize(install.Backup()), platform::kFolder);
+  EXPECT_TRUE(FolderContents(install.Backup()).empty());
+  RemoveDirectoryA(install.Backup().c_str());
+  EXPECT_EQ(Snapshot(install.game), before);
+}
+
+// A backup made earlier; then the player patched the game: game.exe has a new date and contents.
+void PatchGame(const SampleInstallation& install) {
+  WriteBytes(install.game + "game.exe", "patched game.exe\r\n");
+  SetLocalWriteTime(install.game + "game.exe", 2011, 5, 5, 12, 0);
+}
+
+TEST(GameCycleTest, APatchedGameIsOfferedForBackup) {
+  LongGames long_games;
+  std::string refresh = RefreshText("game.exe ", "05/05/2011", "06/15/2010");
+  {
+    SCOPED_TRACE("Yes refreshes the whole backup, and the restore brings back the patch");
+    SampleInstallation install;
+    install.MakeBackup();
+    PatchGame(install);
+    std::string before = Snapshot(install.game, false);
+    LauncherRun launcher(install);
+    launcher.Expect(refresh, kYesNoCancel, IDYES);
+    EndStubGame(launcher.Game().process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(ReadBytes(install.Backup() + "game.exe"), "patched game.exe\r\n");
+    EXPECT_EQ(Snapshot(install.game, false), before);
+  }
+  {
+    SCOPED_TRACE("No keeps the older backup, which the restore then puts back");
+    SampleInstallation install;
+    install.MakeBackup();
+    PatchGame(install);
+    LauncherRun launcher(install);
+    launcher.Expect(refresh, kYesNoCancel, IDNO);
+    EndStubGame(launcher.Game().process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(FolderContents(install.Backup()), PlayerBackup(false));
+    EXPECT_EQ(FolderContents(install.game), PlayerGameFolder(false));
+  }
+  {
+    SCOPED_TRACE("Cancel stops before anything is touched");
+    SampleInstallation install;
+    install.MakeBackup();
+    PatchGame(install);
+    std::string before = Snapshot(install.game);
+    LauncherRun launcher(install);
+    launcher.Expect(refresh, kYesNoCancel, IDCANCEL);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game), before);
+  }
+}
+
+TEST(GameCycleTest, NewerPluginsAreOfferedForBackupOneByOne) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.AddPlugins();
+  install.MakeBackup();
+  WriteBytes(install.game + "PlugY.dll", "newer PlugY.dll");
+  SetLocalWriteTime(install.game + "PlugY.dll", 2009, 2, 3, 12, 0);
+  WriteBytes(install.game + "D2Mod.dll", "newer D2Mod.dll");
+  SetLocalWriteTime(install.game + "D2Mod.dll", 2009, 4, 5, 12, 0);
+  std::string before = Snapshot(install.game);
+
+  {
+    // Cancel at the second plug-in still stops before the game folder is touched.
+    LauncherRun launcher(install);
+    launcher.Expect(RefreshText("PlugY.dll ", "02/03/2009", "03/01/2008"), kYesNoCancel, IDNO);
+    launcher.Expect(RefreshText("D2mod.dll ", "04/05/2009", "03/01/2008"), kYesNoCancel, IDCANCEL);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game), before);
+  }
+  LauncherRun launcher(install);
+  launcher.Expect(RefreshText("PlugY.dll ", "02/03/2009", "03/01/2008"), kYesNoCancel, IDYES);
+  launcher.Expect(RefreshText("D2mod.dll ", "04/05/2009", "03/01/2008"), kYesNoCancel, IDNO);
+  EndStubGame(launcher.Game().process_id);
+  launcher.ExpectEnd();
+  EXPECT_EQ(ReadBytes(install.Backup() + "PlugY.dll"), "newer PlugY.dll");
+  EXPECT_EQ(ReadBytes(install.Backup() + "D2Mod.dll"), SampleInstallation::PlayerContents("D2Mod.dll"));
+  // The restore puts the backup's plug-ins back: the refreshed PlugY.dll and the older D2Mod.dll.
+  EXPECT_EQ(ReadBytes(install.game + "PlugY.dll"), "newer PlugY.dll");
+  EXPECT_EQ(ReadBytes(install.game + "D2Mod.dll"), SampleInstallation::PlayerContents("D2Mod.dll"));
+}
+
+TEST(GameCycleTest, AStartAfterAnAbnormalEndRepairsTheGameFolder) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.AddPlugins();
+  std::string before = Snapshot(install.game, false);
+  {
+    // The game and the launcher die while the game runs: the folder stays staged.
+    LauncherRun launcher(install);
+    launcher.Expect(WelcomeText(), kYesNo, IDYES);
+    StubGameStart game = launcher.Game();
+    launcher.Kill();
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, game.process_id);
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 10000);
+    CloseHandle(process);
+  }
+  EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
+  // An item-ratio file left behind, longer than the table, must not reach the game with stray bytes.
+  WriteBytes(install.ItemRatioFile(), std::string(1000, 'x'));
+
+  // The next start asks nothing: the backup is complete and the staged game.exe is the mod's.
+  LauncherRun launcher(install);
+  StubGameStart game = launcher.Game(2);
+  ASSERT_NE(game.process_id, 0u);
+  EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
+  EXPECT_EQ(ReadBytes(install.ItemRatioFile()), ReadBytes(BuildFolder() + "itemratio.txt"));
+  EndStubGame(game.process_id);
+  launcher.ExpectEnd();
+  EXPECT_EQ(Snapshot(install.game, false), before);
+  EXPECT_FALSE(Exists(install.ItemRatioFile()));
+}
+
+TEST(GameCycleTest, AStagedFolderNeverReplacesTheBackupsOriginals) {
+  SampleInstallation install;
+  install.MakeBackup();
+  // A staged game folder, and a backup that has lost a file.
+  for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
+  CopyFileA((install.mod + "Bnclient.dll").c_str(), (install.game + "Bnclient.dll").c_str(), FALSE);
+  CopyFileA((install.mod + "D2Client.dll").c_str(), (install.game + "D2Client.dll").c_str(), FALSE);
+  CopyFileA((install.mod + "game.exe").c_str(), (install.game + "game.exe").c_str(), FALSE);
+  DeleteFileA((install.Backup() + "D2Win.dll").c_str());
+  std::string before = Snapshot(install.game);
+
+  LauncherRun launcher(install);
+  launcher.Expect(WelcomeText(), kYesNo, IDYES);
+  launcher.Expect(BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals), kOk, IDOK);
+  launcher.ExpectEnd();
+  EXPECT_EQ(Snapshot(install.game), before) << "the backup keeps the player's originals";
+}
+
+TEST(GameCycleTest, AStartupFileThatCannotBeReplacedStopsTheLaunch) {
+  SampleInstallation install;
+  install.MakeBackup();
+  LockedFile in_use(install.game + "D2Client.dll");
+  LauncherRun launcher(install);
+  launcher.Expect(MessageCatalogue::MsgCopyError, kOk, IDOK);
+  launcher.ExpectEnd();
+  EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 0u) << "no game without its start-up files";
+}
+
+TEST(GameCycleTest, FailedRestoreCopiesAreCounted) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.MakeBackup();
+  LauncherRun launcher(install);
+  StubGameStart game = launcher.Game();
+  LockedFile fog(install.Backup() + "Fog.dll"), storm(install.Backup() + "Storm.dll");
+  EndStubGame(game.process_id);
+  launcher.Expect(RestoreErrorText(2), kOk, IDOK);
+  launcher.ExpectEnd();
+  EXPECT_FALSE(Exists(install.game + "Fog.dll"));
+  EXPECT_EQ(ReadBytes(install.game + "D2Win.dll"), SampleInstallation::PlayerContents("D2Win.dll"));
+}
+
+TEST(GameCycleTest, AGameThatCannotStartIsNotWaitedFor) {
+  SampleInstallation install;
+  install.MakeBackup();
+  // The mod's game.exe is no program at all; neither way of starting it works.
+  WriteBytes(install.mod + "game.exe", "not a program");
+  SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
+  std::string before = Snapshot(install.game, false);
+  LauncherRun launcher(install);
+  launcher.ExpectEnd();
+  EXPECT_EQ(Snapshot(install.game, false), before);
+  EXPECT_FALSE(Exists(install.ItemRatioFile()));
+}
+
+TEST(GameCycleTest, TheLastLauncherToSeeNoGameRestores) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.MakeBackup();
+  std::string before = Snapshot(install.game, false);
+
+  LauncherRun first(install);
+  StubGameStart first_game = first.Game(1);
+  ASSERT_NE(first_game.process_id, 0u);
+  // Marks that a staging or a new item-ratio file would overwrite.
+  WriteBytes(install.ItemRatioFile(), "first launcher's table");
+  WriteBytes(install.game + "D2Win.dll", "left by the first game");
+
+  LauncherRun second(install, "-ns");
+  second.Expect(AskSecondInstanceText(), kYesNo, IDYES);
+  StubGameStart second_game = second.Game(2);
+  ASSERT_NE(second_game.process_id, 0u);
+  EXPECT_EQ(second_game.command_line, "\"..\\game.exe\" -direct -txt -ns");
+  EXPECT_EQ(ReadBytes(install.ItemRatioFile()), "first launcher's table");
+  EXPECT_EQ(ReadBytes(install.game + "D2Win.dll"), "left by the first game");
+
+  // The first game ends while the second runs: nothing is deleted or restored.
+  EndStubGame(first_game.process_id);
+  first.ExpectEnd();
+  EXPECT_EQ(ReadBytes(install.ItemRatioFile()), "first launcher's table");
+  EXPECT_EQ(ReadBytes(install.game + "Bnclient.dll"), SampleInstallation::ModContents("Bnclient.dll"));
+
+  // The second game ends last: its launcher deletes and restores.
+  EndStubGame(second_game.process_id);
+  second.ExpectEnd();
+  EXPECT_FALSE(Exists(install.ItemRatioFile()));
+  EXPECT_EQ(Snapshot(install.game, false), before);
+}
+
+TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.MakeBackup();
+  LauncherRun launcher(install);
+  StubGameStart game = launcher.Game();
+  ASSERT_NE(game.process_id, 0u);
+  // A file-manager window showing the game folder opens while the game runs.
+  std::unique_ptr<RunningProgram> folder_window = StartStubGame("visible");
+  EndStubGame(game.process_id);
+  launcher.ExpectEnd();
+  EXPECT_TRUE(Exists(install.ItemRatioFile()));
+  EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
+}
+
+}  // namespace
