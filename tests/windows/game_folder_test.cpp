@@ -291,6 +291,21 @@ TEST(GameCycleTest, AGameThatCannotStartIsNotWaitedFor) {
   EXPECT_FALSE(Exists(install.ItemRatioFile()));
 }
 
+TEST(GameCycleTest, AMissingDataFolderOnlySkipsTheItemRatioFile) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.MakeBackup();
+  RemoveTree(install.mod + "Data\\");
+  std::string before = Snapshot(install.game, false);
+  LauncherRun launcher(install);
+  StubGameStart game = launcher.Game();
+  ASSERT_NE(game.process_id, 0u);
+  EndStubGame(game.process_id);
+  launcher.ExpectEnd();
+  EXPECT_FALSE(Exists(install.mod + "Data"));
+  EXPECT_EQ(Snapshot(install.game, false), before);
+}
+
 TEST(GameCycleTest, TheLastLauncherToSeeNoGameRestores) {
   LongGames long_games;
   SampleInstallation install;
