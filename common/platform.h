@@ -145,6 +145,71 @@ bool HasToolWindowStyle(WindowRef window);
 // returns its length.
 int ReadWindowTitle(WindowRef window, char* buffer, int size);
 
+// ---- The tool windows ----
+
+// The kinds of control a tool window holds. Every control is a child with its id, the stock GUI font and
+// no extended style; frames, check boxes, texts and push buttons each start a group of their own.
+enum class ControlKind {
+  Frame,        // a group box: a border with a caption
+  RadioButton,  // an auto radio button, in the tab order
+  CheckBox,     // an auto check box, in the tab order
+  PushButton,   // in the tab order
+  Text,         // a left-aligned static text
+};
+
+struct ControlSpec {
+  int id;
+  ControlKind kind;
+  bool group_start;         // for radio buttons: the first of its group
+  int x, y, width, height;  // in client coordinates
+  const char* caption;
+};
+
+struct WindowSpec {
+  const char* title;
+  int client_width, client_height;  // the outer size follows from these and the style
+  int x, y;                         // the outer top-left corner on the screen, not centred or moved
+  bool sizable;                     // a sizing border; neither kind has a minimize or maximize box
+};
+
+// A top-level window of a tool, with its controls, driven by a blocking event loop. Tab and Shift+Tab
+// move the focus along a fixed list of controls, passing over those disabled or hidden, with wrap-around;
+// with no control focused, Tab goes to the first and Shift+Tab to the last. Nothing else of a dialog's
+// keyboard handling is there: other keys go to the focused control.
+class ToolWindow {
+ public:
+  ToolWindow() = default;
+  ~ToolWindow();  // destroys the window
+  ToolWindow(const ToolWindow&) = delete;
+  ToolWindow& operator=(const ToolWindow&) = delete;
+
+  // Creates the window hidden, then its controls in order, then shows it. False when the window cannot
+  // be created.
+  bool Create(const WindowSpec& window, const ControlSpec* controls, size_t control_count, const int* tab_order,
+              size_t tab_count);
+
+  void SetChecked(int id, bool checked);
+  bool IsChecked(int id) const;
+
+  // What the player did: pressed or clicked a control (its id), or asked to close the window (close box,
+  // Alt+F4, Close in the system menu). Close requests do not destroy the window.
+  struct Event {
+    enum Kind { Command, Close } kind;
+    int id;
+  };
+  // Waits for the next event.
+  Event WaitForEvent();
+
+ private:
+  friend struct ToolWindowProcedure;  // the window procedure, in the Win32 layer
+  void* window_ = nullptr;
+  void* accelerators_ = nullptr;
+  const int* tab_order_ = nullptr;
+  size_t tab_count_ = 0;
+  bool has_event_ = false;
+  Event event_ = {Event::Close, 0};
+};
+
 // ---- Processes ----
 
 // A started process, held until it is destroyed.

@@ -1,0 +1,20 @@
+// Reading and writing "VH.ini".
+#include "preferences.h"
+
+#include "platform.h"
+#include "text.h"
+
+namespace {
+const char kPreferencesFile[] = "VH.ini";
+}  // namespace
+
+Preferences ReadPreferences() {
+  platform::File file(kPreferencesFile, platform::OpenMode::Update);
+  return ReadPreferenceLines(file);
+}
+
+void WritePreferences(const Preferences& preferences) {
+  platform::File file(kPreferencesFile, platform::OpenMode::Update);
+  file.Write(PreferencesText(preferences));
+  file.Close();
+}

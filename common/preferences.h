@@ -1,0 +1,57 @@
+// The player's four options, kept in "VH.ini" in the mod folder: written by the preferences tool, read
+// by the launcher at every start that stages the game folder.
+//
+// The file holds four lines in a fixed order, each the key, "=", one digit and CR LF (92 bytes in all).
+// It is read by position, not parsed: line N selects the other value of option N only when it is exactly
+// that option's other line, byte for byte; anything else gives the default (an empty or missing line,
+// another letter case, blanks, another option's key). Lines after the fourth are never read.
+#pragma once
+
+#include <string>
+
+#include "text.h"
+
+struct Preferences {
+  bool UseCharacterAuraGraphics = false;  // the small-character aura graphics
+  bool AlwaysRegenMapInSP = true;         // a new map for every new single-player game
+  bool UseDemonOrbGraphics = false;       // the demon life and mana orbs
+  bool NopickIsDefault = false;           // /nopickup on at game start
+};
+
+// The two lines of each option, in file order: the default first, then the other.
+struct PreferenceLine {
+  const char* default_line;
+  const char* other_line;
+  bool Preferences::*option;
+};
+constexpr PreferenceLine kPreferenceLines[4] = {
+    {"UseCharacterAuraGraphics=0", "UseCharacterAuraGraphics=1", &Preferences::UseCharacterAuraGraphics},
+    {"AlwaysRegenMapInSP=1", "AlwaysRegenMapInSP=0", &Preferences::AlwaysRegenMapInSP},
+    {"UseDemonOrbGraphics=0", "UseDemonOrbGraphics=1", &Preferences::UseDemonOrbGraphics},
+    {"NopickIsDefault=0", "NopickIsDefault=1", &Preferences::NopickIsDefault},
+};
+
+// Applies the read rule to the first four lines of `source` (a line source as ReadLine of text.h takes).
+template <typename Source>
+Preferences ReadPreferenceLines(Source& source) {
+  Preferences preferences;
+  std::string line;
+  for (const PreferenceLine& option : kPreferenceLines) {
+    if (!ReadLine(source, line)) line.clear();
+    // The other line is the opposite of the default value.
+    if (line == option.other_line) preferences.*option.option = !(preferences.*option.option);
+  }
+  return preferences;
+}
+
+// The four lines of the file for `preferences`, each ended by CR LF.
+std::string PreferencesText(const Preferences& preferences);
+
+// Reads "VH.ini". The file is opened for reading and writing and created empty when missing, so a start
+// without it leaves an empty one behind. A file that cannot be opened gives the four defaults.
+Preferences ReadPreferences();
+
+// Writes the four lines from the start of "VH.ini", created when missing. A longer file keeps its bytes
+// after the 92 written: it is overwritten in place, not shortened. A file that cannot be opened is left
+// alone, silently.
+void WritePreferences(const Preferences& preferences);

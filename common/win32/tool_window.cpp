@@ -1,0 +1,153 @@
+// The tool windows: one top-level window with standard controls and a blocking event loop.
+#include <windows.h>
+// commctrl.h builds on windows.h.
+#include <commctrl.h>
+
+#include "platform.h"
+
+namespace platform {
+
+// Accelerator commands of Tab and Shift+Tab; no control uses these ids.
+constexpr WORD kTabForward = 0x7F01;
+constexpr WORD kTabBackward = 0x7F02;
+const char kWindowClass[] = "VH300RToolWindow";
+
+struct ToolWindowProcedure {
+  static HWND Handle(const ToolWindow& tool) { return static_cast<HWND>(tool.window_); }
+
+  // Moves the focus along the tab order, passing over disabled and hidden controls. The order is fixed:
+  // an unchecked auto radio button loses WS_TABSTOP, and without arrow-key handling a walk over the live
+  // style bits would leave every unchecked option out of the keyboard's reach.
+  static void MoveFocus(ToolWindow& tool, bool forward) {
+    HWND window = Handle(tool);
+    int count = static_cast<int>(tool.tab_count_);
+    int at = -1;
+    HWND focus = GetFocus();
+    for (int i = 0; i < count; ++i) {
+      if (GetDlgItem(window, tool.tab_order_[i]) == focus && focus) at = i;
+    }
+    for (int step = 1; step <= count; ++step) {
+      int next = at < 0 ? (forward ? step - 1 : count - step) : (at + (forward ? step : count - step)) % count;
+      HWND control = GetDlgItem(window, tool.tab_order_[next]);
+      if (control && IsWindowEnabled(control) && IsWindowVisible(control)) {
+        SetFocus(control);
+        return;
+      }
+    }
+  }
+
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* tool = reinterpret_cast<ToolWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (tool) {
+      switch (message) {
+        case WM_CLOSE:
+          // The loop decides; the window is destroyed only when the tool ends.
+          tool->event_ = {ToolWindow::Event::Close, 0};
+          tool->has_event_ = true;
+          return 0;
+        case WM_COMMAND:
+          if (lparam != 0) {
+            tool->event_ = {ToolWindow::Event::Command,
+                            static_cast<int>(GetWindowLongPtrA(reinterpret_cast<HWND>(lparam), GWLP_ID))};
+            tool->has_event_ = true;
+            return 0;
+          }
+          if (LOWORD(wparam) == kTabForward || LOWORD(wparam) == kTabBackward) {
+            MoveFocus(*tool, LOWORD(wparam) == kTabForward);
+            return 0;
+          }
+          break;
+      }
+    }
+    return DefWindowProcA(window, message, wparam, lparam);
+  }
+};
+
+namespace {
+
+DWORD ControlStyle(const ControlSpec& control) {
+  switch (control.kind) {
+    case ControlKind::Frame:
+      return WS_CHILD | WS_VISIBLE | WS_GROUP | BS_GROUPBOX;
+    case ControlKind::RadioButton:
+      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (control.group_start ? WS_GROUP : 0);
+    case ControlKind::CheckBox:
+      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX;
+    case ControlKind::PushButton:
+      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+    case ControlKind::Text:
+      return WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ToolWindow::~ToolWindow() {
+  if (window_) DestroyWindow(static_cast<HWND>(window_));
+  if (accelerators_) DestroyAcceleratorTable(static_cast<HACCEL>(accelerators_));
+}
+
+bool ToolWindow::Create(const WindowSpec& spec, const ControlSpec* controls, size_t control_count, const int* tab_order,
+                        size_t tab_count) {
+  InitCommonControls();
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+
+  WNDCLASSA window_class = {};
+  window_class.style = CS_DBLCLKS;
+  window_class.lpfnWndProc = ToolWindowProcedure::Procedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+  window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = kWindowClass;
+  RegisterClassA(&window_class);
+
+  DWORD style = WS_CAPTION | WS_SYSMENU | (spec.sizable ? WS_OVERLAPPED | WS_THICKFRAME : 0);
+  RECT outer = {0, 0, spec.client_width, spec.client_height};
+  AdjustWindowRect(&outer, style, FALSE);
+  HWND window = CreateWindowExA(0, kWindowClass, spec.title, style, spec.x, spec.y, outer.right - outer.left,
+                                outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+  if (!window) return false;
+  window_ = window;
+  tab_order_ = tab_order;
+  tab_count_ = tab_count;
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+  HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
+  for (size_t i = 0; i < control_count; ++i) {
+    const ControlSpec& control = controls[i];
+    const char* control_class = control.kind == ControlKind::Text ? "Static" : "Button";
+    HWND created = CreateWindowExA(0, control_class, control.caption, ControlStyle(control), control.x, control.y,
+                                   control.width, control.height, window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+    SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+
+  ACCEL keys[2] = {{FVIRTKEY, VK_TAB, kTabForward}, {FVIRTKEY | FSHIFT, VK_TAB, kTabBackward}};
+  accelerators_ = CreateAcceleratorTableA(keys, 2);
+  ShowWindow(window, SW_SHOWNORMAL);
+  return true;
+}
+
+void ToolWindow::SetChecked(int id, bool checked) {
+  SendDlgItemMessageA(static_cast<HWND>(window_), id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool ToolWindow::IsChecked(int id) const {
+  return (SendDlgItemMessageA(static_cast<HWND>(window_), id, BM_GETCHECK, 0, 0) & 1) != 0;
+}
+
+ToolWindow::Event ToolWindow::WaitForEvent() {
+  has_event_ = false;
+  MSG message;
+  while (!has_event_) {
+    if (GetMessageA(&message, nullptr, 0, 0) <= 0) return {Event::Close, 0};
+    if (TranslateAcceleratorA(static_cast<HWND>(window_), static_cast<HACCEL>(accelerators_), &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return event_;
+}
+
+}  // namespace platform
