@@ -5,6 +5,9 @@
 #include "game_arguments.h"
 #include "game_run.h"
 #include "platform.h"
+#include "plugy_config.h"
+#include "preference_switches.h"
+#include "preferences.h"
 #include "program.h"
 #include "startup_checks.h"
 
@@ -15,6 +18,14 @@ namespace {
 StepOutcome StageForTheMod() {
   if (SecureBackup() == StepOutcome::Stop) return StepOutcome::Stop;
   if (StageGameFolder() == StepOutcome::Stop) return StepOutcome::Stop;
+  EnsureUserConfig();
+  Preferences preferences = ReadPreferences();
+  SelectOverlayTable(preferences);
+  ComposePlugYConfig(preferences);
+  SwitchPanelGraphics(preferences);
+  SelectClientVariant(preferences);
+  EnableUseFile();
+  if (InstallGraphicsLibrary() == StepOutcome::Stop) return StepOutcome::Stop;
   return WriteItemRatioFile();
 }
 

@@ -27,9 +27,18 @@ SampleInstallation::SampleInstallation() {
   CopyFileA((BuildFolder() + "stub_game.exe").c_str(), (mod + "game.exe").c_str(), FALSE);
   SetLocalWriteTime(mod + "game.exe", 2004, 1, 10, 12, 0);
   CopyFileA((BuildFolder() + "launcher.exe").c_str(), Launcher().c_str(), FALSE);
-  for (const char* folder : {"Data", "Data\\Global", "Data\\Global\\Excel"}) {
+  for (const char* folder : {"Data", "Data\\Global", "Data\\Global\\Excel", "data\\global\\ui",
+                             "data\\global\\ui\\panel", "data\\local", "korrin", "save"}) {
     CreateDirectoryA((mod + folder).c_str(), nullptr);
   }
+  // The mod's files that the launcher switches by the player's preferences.
+  for (const char* name :
+       {"PlugY_ver.ini", "Data\\Global\\Excel\\Overlay_0.txt", "Data\\Global\\Excel\\Overlay_1.txt",
+        "data\\global\\ui\\panel\\800ctrlpnl7.dc6", "data\\global\\ui\\panel\\ctrlpnl7.dc6",
+        "data\\global\\ui\\panel\\hlthmana.dc6", "D2Client_npk.dll", "data\\local\\USE.xxx", "korrin\\korrin.dll"}) {
+    WriteBytes(mod + name, ModContents(name));
+  }
+  WriteBytes(mod + "D2Client_org.dll", ModContents("D2Client.dll"));  // the client the mod ships in place
   SetEnvironmentVariableA("STUB_GAME_LOG", StubGameLog().c_str());
 }
 

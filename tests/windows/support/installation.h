@@ -2,8 +2,10 @@
 //
 //   <temp>\Diablo II\                 the game folder: "Diablo II.exe" and the player's 21 game files
 //   <temp>\Diablo II\vh300r\          the mod folder: the mod's own 21 game files, its game.exe being the
-//                                     stub game dated 01/10/2004 local time, launcher.exe, and the data
-//                                     folder Data\Global\Excel (empty)
+//                                     stub game dated 01/10/2004 local time, launcher.exe, its save
+//                                     folder, and the files the launcher switches by the player's
+//                                     preferences: PlugY_ver.ini, the overlay tables, the panel graphics,
+//                                     the two client libraries, the USE file and korrin\korrin.dll
 //
 // Every file holds text naming its owner and name ("player's D2Win.dll", "mod's D2Win.dll"), so a test
 // can tell whose file stands where.

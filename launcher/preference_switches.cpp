@@ -1,0 +1,41 @@
+// Switching the mod's files by the player's preferences.
+#include "preference_switches.h"
+
+#include <string>
+
+#include "messages.h"
+#include "platform.h"
+
+void SelectOverlayTable(const Preferences& preferences) {
+  platform::CopyFileOver(preferences.UseCharacterAuraGraphics ? ".\\Data\\Global\\Excel\\Overlay_1.txt"
+                                                              : ".\\Data\\Global\\Excel\\Overlay_0.txt",
+                         ".\\Data\\Global\\Excel\\Overlay.txt");
+}
+
+void SwitchPanelGraphics(const Preferences& preferences) {
+  for (const char* name : {"800ctrlpnl7", "ctrlpnl7", "hlthmana"}) {
+    std::string graphics = std::string(".\\data\\global\\ui\\panel\\") + name;
+    if (preferences.UseDemonOrbGraphics) {
+      platform::RenameFile(graphics + ".xxx", graphics + ".dc6");
+    } else {
+      platform::RenameFile(graphics + ".dc6", graphics + ".xxx");
+    }
+  }
+}
+
+void SelectClientVariant(const Preferences& preferences) {
+  platform::CopyFileOver(preferences.NopickIsDefault ? ".\\D2Client_npk.dll" : ".\\D2Client_org.dll",
+                         ".\\D2Client.dll");
+}
+
+void EnableUseFile() { platform::RenameFile(".\\data\\local\\USE.xxx", ".\\data\\local\\USE"); }
+
+StepOutcome InstallGraphicsLibrary() {
+  int64_t written = platform::ListedLastWriteSeconds("D2Gfx.dll");
+  if (!platform::CopyFileOver("korrin\\korrin.dll", "D2Gfx.dll")) {
+    platform::ShowMessage(MessageCatalogue::MsgInitError, MessageTitle, platform::kButtonsOk);
+    return StepOutcome::Stop;
+  }
+  platform::SetLastWriteSeconds("D2Gfx.dll", written);
+  return StepOutcome::Continue;
+}

@@ -1,0 +1,167 @@
+// The player's preferences applied by the real launcher on sample installations: PlugY's configuration,
+// the switched data files, the USE file and the graphics library.
+#include "preference_switches.h"
+
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "files.h"
+#include "installation.h"
+#include "messages.h"
+#include "platform.h"
+#include "plugy_config.h"
+
+namespace {
+
+const char kPanel[] = "data\\global\\ui\\panel\\";
+
+// A sample installation whose backup is complete, so a start asks nothing, with quick games.
+struct Installation : SampleInstallation {
+  Installation() {
+    MakeBackup();
+    SetEnvironmentVariableA("STUB_GAME_MS", "50");
+  }
+  ~Installation() { SetEnvironmentVariableA("STUB_GAME_MS", nullptr); }
+  std::string Mod(const std::string& name) const { return ReadBytes(mod + name); }
+};
+
+// Runs the launcher through a whole cycle, answering nothing: it must end without a box.
+void RunCycle(const SampleInstallation& install) {
+  RunningProgram launcher(install.Launcher(), "", install.mod);
+  ProgramRun run = RunAndAnswer(launcher, {});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0u);
+  ASSERT_TRUE(run.boxes.empty()) << testing::PrintToString(run.boxes.front().text);
+}
+
+std::string LastLine(const std::string& text) {
+  size_t end = text.size() - 2;  // before the final CR LF
+  size_t start = text.rfind("\r\n", end - 1);
+  return text.substr(start == std::string::npos ? 0 : start + 2, end - (start == std::string::npos ? 0 : start + 2));
+}
+
+TEST(PreferenceSwitchesTest, WithoutVhIniTheDefaultsApply) {
+  Installation install;
+  RunCycle(install);
+  EXPECT_EQ(platform::FileSize(install.mod + "VH.ini"), 0) << "an empty VH.ini is left behind";
+  EXPECT_EQ(install.Mod("Data\\Global\\Excel\\Overlay.txt"), install.Mod("Data\\Global\\Excel\\Overlay_0.txt"));
+  for (const char* name : {"800ctrlpnl7", "ctrlpnl7", "hlthmana"}) {
+    EXPECT_FALSE(Exists(install.mod + kPanel + name + ".dc6")) << name;
+    EXPECT_EQ(install.Mod(std::string(kPanel) + name + ".xxx"),
+              SampleInstallation::ModContents(std::string(kPanel) + name + ".dc6"));
+  }
+  EXPECT_EQ(install.Mod("D2Client.dll"), install.Mod("D2Client_org.dll"));
+  EXPECT_EQ(install.Mod("data\\local\\USE"), SampleInstallation::ModContents("data\\local\\USE.xxx"));
+  EXPECT_FALSE(Exists(install.mod + "data\\local\\USE.xxx"));
+
+  // A fresh PlugY_user.ini from the template, and PlugY.ini of 50 lines ending in the regen line.
+  std::string user;
+  for (const char* line : kUserConfigTemplate) user += std::string(line) + "\r\n";
+  EXPECT_EQ(install.Mod("PlugY_user.ini"), user);
+  std::string config = install.Mod("PlugY.ini");
+  EXPECT_EQ(std::count(config.begin(), config.end(), '\n'), 50);
+  EXPECT_NE(config.find("ActiveVersionTextChange=1\r\nmod's PlugY_ver.ini\r\nColorOfVersionText=4\r\n"),
+            std::string::npos);
+  EXPECT_EQ(LastLine(config), "AlwaysRegenMapInSP=1");
+}
+
+TEST(PreferenceSwitchesTest, EveryOptionTheOtherWay) {
+  Installation install;
+  WriteBytes(install.mod + "VH.ini",
+             "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\nUseDemonOrbGraphics=1\r\nNopickIsDefault=1\r\n");
+  // The orbs are set aside, as a start with the defaults leaves them.
+  for (const char* name : {"800ctrlpnl7", "ctrlpnl7", "hlthmana"}) {
+    MoveFileA((install.mod + kPanel + name + ".dc6").c_str(), (install.mod + kPanel + name + ".xxx").c_str());
+  }
+  RunCycle(install);
+  EXPECT_EQ(install.Mod("Data\\Global\\Excel\\Overlay.txt"), install.Mod("Data\\Global\\Excel\\Overlay_1.txt"));
+  for (const char* name : {"800ctrlpnl7", "ctrlpnl7", "hlthmana"}) {
+    EXPECT_TRUE(Exists(install.mod + kPanel + name + ".dc6")) << name;
+    EXPECT_FALSE(Exists(install.mod + kPanel + name + ".xxx")) << name;
+  }
+  EXPECT_EQ(install.Mod("D2Client.dll"), install.Mod("D2Client_npk.dll"));
+  EXPECT_EQ(LastLine(install.Mod("PlugY.ini")), "AlwaysRegenMapInSP=0");
+  // The game folder takes the new client at the next start's staging.
+  EXPECT_EQ(ReadBytes(install.game + "D2Client.dll"), SampleInstallation::PlayerContents("D2Client.dll"));
+}
+
+TEST(PreferenceSwitchesTest, APairWithBothNamesKeepsThem) {
+  Installation install;
+  WriteBytes(install.mod + kPanel + "hlthmana.xxx", "set-aside hlthmana");
+  RunCycle(install);
+  EXPECT_EQ(install.Mod(std::string(kPanel) + "hlthmana.dc6"),
+            SampleInstallation::ModContents(std::string(kPanel) + "hlthmana.dc6"));
+  EXPECT_EQ(install.Mod(std::string(kPanel) + "hlthmana.xxx"), "set-aside hlthmana");
+  EXPECT_FALSE(Exists(install.mod + kPanel + "ctrlpnl7.dc6")) << "the other pairs are still switched";
+  EXPECT_TRUE(Exists(install.mod + kPanel + "800ctrlpnl7.xxx"));
+}
+
+TEST(PreferenceSwitchesTest, TheUseFileMovesOnlyIntoAFreePlace) {
+  {
+    Installation install;
+    DeleteFileA((install.mod + "data\\local\\USE.xxx").c_str());
+    RunCycle(install);
+    EXPECT_FALSE(Exists(install.mod + "data\\local\\USE"));
+  }
+  Installation install;
+  WriteBytes(install.mod + "data\\local\\USE", "already in place");
+  RunCycle(install);
+  EXPECT_EQ(install.Mod("data\\local\\USE"), "already in place");
+  EXPECT_TRUE(Exists(install.mod + "data\\local\\USE.xxx"));
+}
+
+TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNextStartRepairs) {
+  Installation install;
+  std::string before = Snapshot(install.game, false);
+  std::string korrin = install.Mod("korrin\\korrin.dll");
+  DeleteFileA((install.mod + "korrin\\korrin.dll").c_str());
+  {
+    RunningProgram launcher(install.Launcher(), "", install.mod);
+    ProgramRun run = RunAndAnswer(launcher, {IDOK});
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
+    EXPECT_EQ(run.boxes[0].text, "ファイルの初期化エラーです。");
+    EXPECT_EQ(run.boxes[0].buttons, static_cast<unsigned>(MB_OK));
+  }
+  EXPECT_TRUE(StubGameStarts(install.StubGameLog()).empty()) << "no game was started";
+  EXPECT_FALSE(Exists(install.game + "D2Win.dll")) << "the game folder stays staged";
+  EXPECT_FALSE(Exists(install.ItemRatioFile()));
+
+  WriteBytes(install.mod + "korrin\\korrin.dll", korrin);
+  RunCycle(install);
+  EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 1u);
+  EXPECT_EQ(Snapshot(install.game, false), before);
+}
+
+TEST(PreferenceSwitchesTest, TheGraphicsLibraryKeepsTheEarlierTimeToTheSecond) {
+  Installation install;
+  SetLocalWriteTime(install.mod + "D2Gfx.dll", 2003, 3, 3, 10, 11, 12);
+  int64_t before = platform::ListedLastWriteSeconds(install.mod + "D2Gfx.dll");
+  RunCycle(install);
+  EXPECT_EQ(install.Mod("D2Gfx.dll"), install.Mod("korrin\\korrin.dll"));
+  EXPECT_EQ(platform::ListedLastWriteSeconds(install.mod + "D2Gfx.dll"), before);
+  platform::LocalTime time = platform::LastWriteTimeOf(install.mod + "D2Gfx.dll");
+  EXPECT_EQ(time.hour * 10000 + time.minute * 100 + time.second, 101112);
+}
+
+TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
+  // Straight through the step: a mod folder without D2Gfx.dll never passes the launcher's checks.
+  TemporaryFolder dir;
+  CreateDirectoryA((dir / "korrin").c_str(), nullptr);
+  WriteBytes(dir / "korrin\\korrin.dll", "korrin");
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, previous);
+  SetCurrentDirectoryA(dir.path.c_str());
+  StepOutcome outcome = InstallGraphicsLibrary();
+  SetCurrentDirectoryA(previous);
+  EXPECT_EQ(outcome, StepOutcome::Continue);
+  EXPECT_EQ(ReadBytes(dir / "D2Gfx.dll"), "korrin");
+  platform::LocalTime time = platform::LastWriteTimeOf(dir / "D2Gfx.dll");
+  EXPECT_EQ(time.year, 1970);
+  EXPECT_EQ(time.month, 1);
+  EXPECT_EQ(time.day, 1);
+  EXPECT_EQ(time.hour + time.minute + time.second, 0);
+}
+
+}  // namespace
