@@ -9,6 +9,7 @@
 #include "preference_switches.h"
 #include "preferences.h"
 #include "program.h"
+#include "save_backups.h"
 #include "startup_checks.h"
 
 namespace {
@@ -24,6 +25,7 @@ StepOutcome StageForTheMod() {
   ComposePlugYConfig(preferences);
   SwitchPanelGraphics(preferences);
   SelectClientVariant(preferences);
+  RotateSaveBackups();
   EnableUseFile();
   if (InstallGraphicsLibrary() == StepOutcome::Stop) return StepOutcome::Stop;
   return WriteItemRatioFile();

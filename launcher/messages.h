@@ -4,7 +4,7 @@
 
 #include <string>
 
-constexpr char MessageTitle[] = "VH 3.00 R";
+#include "message_title.h"
 
 namespace MessageCatalogue {
 constexpr char MsgModGameMissing[] = "VH 3.00 Rのgame.exeが見つかりません。";

@@ -27,8 +27,7 @@ struct Installation : SampleInstallation {
 
 // Runs the launcher through a whole cycle, answering nothing: it must end without a box.
 void RunCycle(const SampleInstallation& install) {
-  RunningProgram launcher(install.Launcher(), "", install.mod);
-  ProgramRun run = RunAndAnswer(launcher, {});
+  ProgramRun run = RunLauncher(install);
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exit_code, 0u);
   ASSERT_TRUE(run.boxes.empty()) << testing::PrintToString(run.boxes.front().text);
@@ -116,8 +115,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNext
   std::string korrin = install.Mod("korrin\\korrin.dll");
   DeleteFileA((install.mod + "korrin\\korrin.dll").c_str());
   {
-    RunningProgram launcher(install.Launcher(), "", install.mod);
-    ProgramRun run = RunAndAnswer(launcher, {IDOK});
+    ProgramRun run = RunLauncher(install, {IDOK});
     ASSERT_TRUE(run.ended);
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");

@@ -28,7 +28,7 @@ SampleInstallation::SampleInstallation() {
   SetLocalWriteTime(mod + "game.exe", 2004, 1, 10, 12, 0);
   CopyFileA((BuildFolder() + "launcher.exe").c_str(), Launcher().c_str(), FALSE);
   for (const char* folder : {"Data", "Data\\Global", "Data\\Global\\Excel", "data\\global\\ui",
-                             "data\\global\\ui\\panel", "data\\local", "korrin", "save"}) {
+                             "data\\global\\ui\\panel", "data\\local", "korrin", "save", "save\\backup"}) {
     CreateDirectoryA((mod + folder).c_str(), nullptr);
   }
   // The mod's files that the launcher switches by the player's preferences.
@@ -58,3 +58,8 @@ void SampleInstallation::MakeBackup() const {
 }
 
 SampleInstallation::~SampleInstallation() { RemoveTree(root_); }
+
+ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers) {
+  RunningProgram launcher(install.Launcher(), "", install.mod);
+  return RunAndAnswer(launcher, answers);
+}

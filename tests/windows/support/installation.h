@@ -12,6 +12,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "driver.h"
 
 class SampleInstallation {
  public:
@@ -43,6 +46,10 @@ class SampleInstallation {
  private:
   std::string root_;
 };
+
+// Runs the launcher in the mod folder, as the player does, and answers its boxes in turn with `answers`
+// until it ends (see RunAndAnswer).
+ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers = {});
 
 // The 21 game files by the names a player's installation carries them.
 extern const char* const kGameFileNames[21];

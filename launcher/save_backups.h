@@ -1,0 +1,12 @@
+// Backups of the player's save files: at every start that stages the game folder, each save file in
+// ".\\save\\" that changed since its newest backup in ".\\save\\backup\\" is copied there, the older
+// backups moving one generation back: N (newest), N.000, N.001 (oldest kept). Nothing here stops the
+// launch, and no failure is reported.
+#pragma once
+
+// Shows the notice once per start while ".\\save\\backup\\" is missing (and makes it), then handles the
+// save files by pattern: all "*.d2s", then "*.d2x", then "*.sss" (PlugY's stashes, parked ones too). A
+// save whose last-write time, in whole seconds, equals its newest backup's is left alone; any difference
+// rotates. A save file that cannot be read is left alone too, with its backups: rotating it would push
+// the good backups out while no new copy can be made.
+void RotateSaveBackups();

@@ -1,0 +1,47 @@
+// The shared-stash switch.
+#include "stash_switch.h"
+
+#include "census.h"
+#include "message_title.h"
+#include "platform.h"
+
+namespace {
+
+void Tell(const char* text) { platform::ShowMessage(text, MessageTitle, platform::kButtonsOk); }
+
+bool Ask(const char* text) {
+  return platform::ShowMessage(text, MessageTitle, platform::kButtonsYesNo) != platform::kAnswerNo;
+}
+
+// Renames, or shows the copy error; false when the switch must end.
+bool Move(const char* from, const char* to) {
+  if (platform::RenameFile(from, to)) return true;
+  Tell(StashMsgCopyError);
+  return false;
+}
+
+}  // namespace
+
+void SwitchSharedStash() {
+  // The only guard against the game writing the live stash while it is moved.
+  if (CountGameWindows() > 0) return Tell(StashMsgGameRunning);
+
+  switch (DecideStashSwitch(platform::FileSize(kParkedStash1), platform::FileSize(kParkedStash2))) {
+    case StashSwitch::ParkTheFirstTime:
+      if (Ask(StashMsgUsing2)) Move(kLiveStash, kParkedStash1);
+      return;
+    case StashSwitch::BothParked:
+      return Tell(StashMsgBothParked);
+    case StashSwitch::BringBackStash1:
+      if (!Ask(StashMsgUsing1)) return;
+      // An empty or missing live file is not parked; parked 1 still comes back.
+      if (platform::FileSize(kLiveStash) > 0 && !Move(kLiveStash, kParkedStash2)) return;
+      Move(kParkedStash1, kLiveStash);
+      return;
+    case StashSwitch::BringBackStash2:
+      if (Ask(StashMsgUsing2) && Move(kLiveStash, kParkedStash1)) Move(kParkedStash2, kLiveStash);
+      return;
+    case StashSwitch::Nothing:
+      return;
+  }
+}

@@ -1,0 +1,30 @@
+// Swapping PlugY's shared stash between two stashes by renaming files in the save folder. The live file
+// is the one PlugY reads; a parked file holds the other stash and is named after the stash now live.
+// With no parked file (before the first switch) the live stash counts as stash 2.
+#pragma once
+
+constexpr char kLiveStash[] = "save\\_LOD_SharedStashSave.sss";
+constexpr char kParkedStash1[] = "save\\_LOD_SharedStashSave_1.sss";  // stash 1 is live; holds stash 2
+constexpr char kParkedStash2[] = "save\\_LOD_SharedStashSave_2.sss";  // stash 2 is live; holds stash 1
+
+constexpr char StashMsgGameRunning[] =
+    "VHまたはLoDを実行中です。\r共有スタッシュを切り替える前に\rそれらを終了させてください。";
+constexpr char StashMsgUsing1[] = "第1スタッシュを使用中です。\r第2スタッシュに切り替えますか？";
+constexpr char StashMsgUsing2[] = "第2スタッシュを使用中です。\r第1スタッシュに切り替えますか？";
+constexpr char StashMsgBothParked[] =
+    "スタッシュの待避先ファイルが\rすでに存在するため切り替えできません。\r待避先ファイルをリネームしてください。";
+constexpr char StashMsgCopyError[] = "ファイルコピーのエラーです。";
+
+// What the two parked files' sizes (-1 missing, -2 a folder) call for, by the first row that matches.
+enum class StashSwitch {
+  ParkTheFirstTime,  // A: neither parked file exists: ask (stash 2 in use), park the live file as 1
+  BothParked,        // B: both parked files hold a stash: refuse
+  BringBackStash1,   // C: parked 1 holds a stash: ask (stash 1 in use), park the live file as 2, unpark 1
+  BringBackStash2,   // D: parked 2 holds a stash: ask (stash 2 in use), park the live file as 1, unpark 2
+  Nothing,           // E: only empty parked files: end silently
+};
+StashSwitch DecideStashSwitch(long long parked1_size, long long parked2_size);
+
+// The whole tool: refuses while a game window is open, decides, asks, renames. Every failed rename shows
+// the copy error and ends at once; a rename made before it stays.
+void SwitchSharedStash();

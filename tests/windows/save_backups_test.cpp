@@ -1,0 +1,156 @@
+// The launcher's backups of the player's save files, over several starts of the real launcher.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "files.h"
+#include "installation.h"
+#include "messages.h"
+
+namespace {
+
+// An installation whose game-file backup is complete, with quick games, and with the given saves.
+struct Installation : SampleInstallation {
+  Installation() {
+    MakeBackup();
+    SetEnvironmentVariableA("STUB_GAME_MS", "50");
+  }
+  ~Installation() { SetEnvironmentVariableA("STUB_GAME_MS", nullptr); }
+  std::string Save(const std::string& name) const { return mod + "save\\" + name; }
+  std::string Backup(const std::string& name) const { return mod + "save\\backup\\" + name; }
+  // Writes a save file with `contents`, last written at 12:00 on day `day` of March 2020, local time.
+  void WriteSave(const std::string& name, const std::string& contents, int day) const {
+    WriteBytes(Save(name), contents);
+    SetLocalWriteTime(Save(name), 2020, 3, day, 12, 0, 0);
+  }
+};
+
+// Runs a start: the save notice (when `notice`) answered, no other box, the launcher ended.
+void Start(const Installation& install, bool notice) {
+  ProgramRun run = RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{});
+  ASSERT_TRUE(run.ended);
+  ASSERT_EQ(run.boxes.size(), notice ? 1u : 0u);
+  if (notice) {
+    EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
+    EXPECT_EQ(run.boxes[0].text,
+              "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。");
+    EXPECT_EQ(run.boxes[0].buttons, static_cast<unsigned>(MB_OK));
+  }
+}
+
+TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
+  Installation install;
+  RemoveDirectoryA((install.mod + "save\\backup").c_str());
+  const char* saves[] = {"Amazon.d2s",
+                         "Amazon.d2x",
+                         "Sorc.d2s",
+                         "_LOD_SharedStashSave.sss",
+                         "_LOD_SharedStashSave_1.sss",
+                         "_LOD_SharedStashSave_2.sss"};
+  for (const char* name : saves) install.WriteSave(name, std::string("save ") + name, 1);
+  WriteBytes(install.Save("notes.txt"), "not a save");
+  Start(install, true);
+
+  std::map<std::string, std::string> expected;
+  for (const char* name : saves) expected[name] = std::string("save ") + name;
+  EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), expected);
+  for (const char* name : saves) EXPECT_EQ(WriteTime(install.Backup(name)), WriteTime(install.Save(name))) << name;
+
+  // The folder is there now: no notice, and nothing to do for unchanged saves.
+  std::string before = Snapshot(install.mod + "save\\");
+  Start(install, false);
+  EXPECT_EQ(Snapshot(install.mod + "save\\"), before);
+}
+
+TEST(SaveBackupsTest, KeepsAtMostThreeGenerations) {
+  Installation install;
+  install.WriteSave("Barb.d2s", "v1", 1);
+  Start(install, false);
+  struct Generations {
+    const char *newest, *older, *oldest;  // nullptr: no such file
+  } expected[] = {{"v2", "v1", nullptr}, {"v3", "v2", "v1"}, {"v4", "v3", "v2"}, {"v5", "v4", "v3"}};
+  for (int change = 0; change < 4; ++change) {
+    SCOPED_TRACE(change + 2);
+    install.WriteSave("Barb.d2s", "v" + std::to_string(change + 2), change + 2);
+    Start(install, false);
+    std::map<std::string, std::string> files{{"Barb.d2s", expected[change].newest},
+                                             {"Barb.d2s.000", expected[change].older}};
+    if (expected[change].oldest) files["Barb.d2s.001"] = expected[change].oldest;
+    EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), files);
+    EXPECT_EQ(WriteTime(install.Backup("Barb.d2s")), WriteTime(install.Save("Barb.d2s")));
+  }
+}
+
+TEST(SaveBackupsTest, AnOlderCopyOfASaveRotatesToo) {
+  Installation install;
+  install.WriteSave("Necro.d2s", "newer", 9);
+  Start(install, false);
+  install.WriteSave("Necro.d2s", "older copy", 2);
+  Start(install, false);
+  EXPECT_EQ(ReadBytes(install.Backup("Necro.d2s")), "older copy");
+  EXPECT_EQ(ReadBytes(install.Backup("Necro.d2s.000")), "newer");
+}
+
+TEST(SaveBackupsTest, ATimeThatDiffersOnlyBelowASecondIsNoChange) {
+  Installation install;
+  install.WriteSave("Pal.d2s", "v1", 1);
+  Start(install, false);
+  // The same second, half a second later.
+  FILETIME time;
+  HANDLE file =
+      CreateFileA(install.Save("Pal.d2s").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  GetFileTime(file, nullptr, nullptr, &time);
+  ULARGE_INTEGER ticks{{time.dwLowDateTime, time.dwHighDateTime}};
+  ticks.QuadPart += 5000000;
+  time = {ticks.LowPart, ticks.HighPart};
+  SetFileTime(file, nullptr, nullptr, &time);
+  CloseHandle(file);
+  Start(install, false);
+  EXPECT_FALSE(Exists(install.Backup("Pal.d2s.000")));
+}
+
+TEST(SaveBackupsTest, WithoutASaveFolderTheNoticeComesEveryTime) {
+  Installation install;
+  RemoveTree(install.mod + "save\\");
+  Start(install, true);
+  Start(install, true);
+  EXPECT_FALSE(Exists(install.mod + "save"));
+}
+
+TEST(SaveBackupsTest, AFileNamedBackupBlocksEveryBackup) {
+  Installation install;
+  RemoveDirectoryA((install.mod + "save\\backup").c_str());
+  WriteBytes(install.mod + "save\\backup", "a file, not a folder");
+  install.WriteSave("Druid.d2s", "v1", 1);
+  Start(install, true);
+  Start(install, true);
+  EXPECT_EQ(ReadBytes(install.mod + "save\\backup"), "a file, not a folder");
+}
+
+TEST(SaveBackupsTest, AnUnreadableSaveKeepsItsGenerations) {
+  Installation install;
+  install.WriteSave("Assa.d2s", "v1", 1);
+  Start(install, false);
+  install.WriteSave("Assa.d2s", "v2", 2);
+  Start(install, false);
+  install.WriteSave("Assa.d2s", "v3", 3);
+  Start(install, false);
+  std::string generations = Snapshot(install.mod + "save\\backup\\");
+  install.WriteSave("Assa.d2s", "v4", 4);
+  install.WriteSave("Sorc.d2s", "other", 4);
+  {
+    // Another program holds the save open without letting anyone read it, at two starts in a row.
+    HANDLE held = CreateFileA(install.Save("Assa.d2s").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Start(install, false);
+    Start(install, false);
+    CloseHandle(held);
+  }
+  std::map<std::string, std::string> files = FolderContents(install.mod + "save\\backup\\");
+  EXPECT_EQ(files["Assa.d2s"], "v3");
+  EXPECT_EQ(files["Assa.d2s.000"], "v2");
+  EXPECT_EQ(files["Assa.d2s.001"], "v1");
+  EXPECT_EQ(files["Sorc.d2s"], "other") << "the other saves are still backed up";
+}
+
+}  // namespace

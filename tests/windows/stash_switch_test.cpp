@@ -1,0 +1,170 @@
+// The real stashswap.exe in a mod folder: every row of its decision, the edge cases, and the files it
+// leaves, contents included.
+#include "stash_switch.h"
+
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "files.h"
+
+namespace {
+
+constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO;
+const std::string kLive = "save\\_LOD_SharedStashSave.sss";
+const std::string kParked1 = "save\\_LOD_SharedStashSave_1.sss";
+const std::string kParked2 = "save\\_LOD_SharedStashSave_2.sss";
+
+// The three stash names and what each holds: a text, "" for an empty file, "<folder>" for a folder,
+// nullptr for nothing.
+struct StashFiles {
+  const char *live, *parked1, *parked2;
+};
+
+void Lay(const std::string& mod, const StashFiles& files) {
+  CreateDirectoryA((mod + "save").c_str(), nullptr);
+  const std::pair<std::string, const char*> names[] = {
+      {kLive, files.live}, {kParked1, files.parked1}, {kParked2, files.parked2}};
+  for (const auto& [name, contents] : names) {
+    if (!contents) continue;
+    if (std::string(contents) == "<folder>") {
+      CreateDirectoryA((mod + name).c_str(), nullptr);
+    } else {
+      WriteBytes(mod + name, contents);
+    }
+  }
+}
+
+std::string Holds(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return "<none>";
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "<folder>";
+  return ReadBytes(path);
+}
+
+struct Case {
+  const char* name;
+  StashFiles before;
+  std::vector<std::pair<const char*, unsigned>> boxes;  // text and buttons, in order
+  std::vector<int> answers;
+  StashFiles after;  // "<none>" for a name that must not exist
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class StashSwitchTest : public testing::TestWithParam<Case> {};
+
+TEST_P(StashSwitchTest, SwitchesAsTheRowSays) {
+  const Case& c = GetParam();
+  TemporaryFolder mod;
+  Lay(mod.path, c.before);
+  RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
+  ProgramRun run = RunAndAnswer(tool, c.answers);
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0u);
+  ASSERT_EQ(run.boxes.size(), c.boxes.size());
+  for (size_t i = 0; i < c.boxes.size(); ++i) {
+    EXPECT_EQ(run.boxes[i].title, "VH 3.00 R");
+    EXPECT_EQ(run.boxes[i].text, c.boxes[i].first) << i;
+    EXPECT_EQ(run.boxes[i].buttons, c.boxes[i].second) << i;
+  }
+  EXPECT_EQ(Holds(mod.path + kLive), c.after.live);
+  EXPECT_EQ(Holds(mod.path + kParked1), c.after.parked1);
+  EXPECT_EQ(Holds(mod.path + kParked2), c.after.parked2);
+}
+
+const char* kNone = "<none>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StashSwitchTest,
+    testing::Values(
+        // A: no parked file.
+        Case{"NoFilesAtAllYes",
+             {nullptr, nullptr, nullptr},
+             {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+             {IDYES, IDOK},
+             {kNone, kNone, kNone}},
+        Case{"NoFilesAtAllNo", {nullptr, nullptr, nullptr}, {{StashMsgUsing2, kYesNo}}, {IDNO}, {kNone, kNone, kNone}},
+        Case{"OnlyTheLiveFile",
+             {"stash two", nullptr, nullptr},
+             {{StashMsgUsing2, kYesNo}},
+             {IDYES},
+             {kNone, "stash two", kNone}},
+        Case{"OnlyTheLiveFileNo",
+             {"stash two", nullptr, nullptr},
+             {{StashMsgUsing2, kYesNo}},
+             {IDNO},
+             {"stash two", kNone, kNone}},
+        Case{"FoldersCountAsMissing",
+             {"stash two", "<folder>", "<folder>"},
+             {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+             {IDYES, IDOK},
+             {"stash two", "<folder>", "<folder>"}},
+        // B: both parked.
+        Case{"BothParked",
+             {"live", "parked one", "parked two"},
+             {{StashMsgBothParked, kOk}},
+             {IDOK},
+             {"live", "parked one", "parked two"}},
+        // C: parked 1.
+        Case{"Parked1AndLive",
+             {"stash one", "stash two", nullptr},
+             {{StashMsgUsing1, kYesNo}},
+             {IDYES},
+             {"stash two", kNone, "stash one"}},
+        Case{"Parked1AndLiveNo",
+             {"stash one", "stash two", nullptr},
+             {{StashMsgUsing1, kYesNo}},
+             {IDNO},
+             {"stash one", "stash two", kNone}},
+        Case{"Parked1WithoutLive",
+             {nullptr, "stash two", nullptr},
+             {{StashMsgUsing1, kYesNo}},
+             {IDYES},
+             {"stash two", kNone, kNone}},
+        Case{"Parked1AndAnEmptyLiveFile",
+             {"", "stash two", nullptr},
+             {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
+             {IDYES, IDOK},
+             {"", "stash two", kNone}},
+        Case{"Parked1AndAnEmptyParked2",
+             {"stash one", "stash two", ""},
+             {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
+             {IDYES, IDOK},
+             {"stash one", "stash two", ""}},
+        // D: parked 2.
+        Case{"Parked2AndLive",
+             {"stash two", nullptr, "stash one"},
+             {{StashMsgUsing2, kYesNo}},
+             {IDYES},
+             {"stash one", "stash two", kNone}},
+        Case{"Parked2WithoutLive",
+             {nullptr, nullptr, "stash one"},
+             {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+             {IDYES, IDOK},
+             {kNone, kNone, "stash one"}},
+        Case{"Parked2AndLiveNo",
+             {"stash two", nullptr, "stash one"},
+             {{StashMsgUsing2, kYesNo}},
+             {IDNO},
+             {"stash two", kNone, "stash one"}},
+        // E: only empty parked files.
+        Case{"EmptyParked1", {"live", "", nullptr}, {}, {}, {"live", "", kNone}},
+        Case{"BothEmpty", {nullptr, "", ""}, {}, {}, {kNone, "", ""}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(StashSwitchGuardTest, ARunningGameRefusesAndTouchesNothing) {
+  TemporaryFolder mod;
+  Lay(mod.path, {"stash one", "stash two", nullptr});
+  std::string before = Snapshot(mod.path);
+  auto game = StartStubGame("visible");
+  RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
+  ProgramRun run = RunAndAnswer(tool, {IDOK});
+  ASSERT_TRUE(run.ended);
+  ASSERT_EQ(run.boxes.size(), 1u);
+  EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
+  EXPECT_EQ(run.boxes[0].text, StashMsgGameRunning);
+  EXPECT_EQ(run.boxes[0].buttons, kOk);
+  EXPECT_EQ(Snapshot(mod.path), before);
+}
+
+}  // namespace
