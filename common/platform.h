@@ -197,7 +197,8 @@ class ToolWindow {
     enum Kind { Command, Close } kind;
     int id;
   };
-  // Waits for the next event.
+  // The next event, waiting for one when none has come yet. Events that came while the program was busy
+  // (even before the first wait) are handed out in order.
   Event WaitForEvent();
 
  private:
@@ -206,8 +207,7 @@ class ToolWindow {
   void* accelerators_ = nullptr;
   const int* tab_order_ = nullptr;
   size_t tab_count_ = 0;
-  bool has_event_ = false;
-  Event event_ = {Event::Close, 0};
+  std::vector<Event> events_;  // come, not yet handed out
 };
 
 // ---- Processes ----

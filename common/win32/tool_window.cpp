@@ -42,14 +42,12 @@ struct ToolWindowProcedure {
       switch (message) {
         case WM_CLOSE:
           // The loop decides; the window is destroyed only when the tool ends.
-          tool->event_ = {ToolWindow::Event::Close, 0};
-          tool->has_event_ = true;
+          tool->events_.push_back({ToolWindow::Event::Close, 0});
           return 0;
         case WM_COMMAND:
           if (lparam != 0) {
-            tool->event_ = {ToolWindow::Event::Command,
-                            static_cast<int>(GetWindowLongPtrA(reinterpret_cast<HWND>(lparam), GWLP_ID))};
-            tool->has_event_ = true;
+            tool->events_.push_back({ToolWindow::Event::Command,
+                                     static_cast<int>(GetWindowLongPtrA(reinterpret_cast<HWND>(lparam), GWLP_ID))});
             return 0;
           }
           if (LOWORD(wparam) == kTabForward || LOWORD(wparam) == kTabBackward) {
@@ -139,15 +137,16 @@ bool ToolWindow::IsChecked(int id) const {
 }
 
 ToolWindow::Event ToolWindow::WaitForEvent() {
-  has_event_ = false;
   MSG message;
-  while (!has_event_) {
+  while (events_.empty()) {
     if (GetMessageA(&message, nullptr, 0, 0) <= 0) return {Event::Close, 0};
     if (TranslateAcceleratorA(static_cast<HWND>(window_), static_cast<HACCEL>(accelerators_), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-  return event_;
+  Event next = events_.front();
+  events_.erase(events_.begin());
+  return next;
 }
 
 }  // namespace platform
