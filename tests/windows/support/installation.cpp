@@ -10,8 +10,14 @@ const char* const kGameFileNames[21] = {
     "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
     "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
 
-SampleInstallation::SampleInstallation() {
-  root_ = NewTemporaryFolder();
+SampleInstallation::SampleInstallation() : root_(NewTemporaryFolder()) { LayOut(); }
+
+SampleInstallation::SampleInstallation(const std::string& folder) : root_(folder), owned_(false) {
+  CreateDirectoryA(root_.c_str(), nullptr);
+  LayOut();
+}
+
+void SampleInstallation::LayOut() {
   game = root_ + "Diablo II\\";
   mod = game + "vh300r\\";
   CreateDirectoryA(game.c_str(), nullptr);
@@ -57,7 +63,9 @@ void SampleInstallation::MakeBackup() const {
   }
 }
 
-SampleInstallation::~SampleInstallation() { RemoveTree(root_); }
+SampleInstallation::~SampleInstallation() {
+  if (owned_) RemoveTree(root_);
+}
 
 ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers) {
   RunningProgram launcher(install.Launcher(), "", install.mod);

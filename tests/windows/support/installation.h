@@ -18,7 +18,10 @@
 
 class SampleInstallation {
  public:
+  // Lays the installation out in a fresh temporary folder, removed with the installation.
   SampleInstallation();
+  // Lays it out in `folder` (ending in a backslash), which is left in place afterwards.
+  explicit SampleInstallation(const std::string& folder);
   ~SampleInstallation();
   SampleInstallation(const SampleInstallation&) = delete;
   SampleInstallation& operator=(const SampleInstallation&) = delete;
@@ -44,7 +47,9 @@ class SampleInstallation {
   std::string StubGameLog() const { return root_ + "stub_game.log"; }
 
  private:
+  void LayOut();
   std::string root_;
+  bool owned_ = true;
 };
 
 // Runs the launcher in the mod folder, as the player does, and answers its boxes in turn with `answers`
