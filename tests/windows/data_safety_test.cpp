@@ -1,0 +1,126 @@
+// The promise the launcher keeps: however a start ends, the next normal start leaves the player's game
+// files and plug-ins as they were, and the backup holds the player's files, never the mod's. One row per
+// way a start can end early; each runs that start, then a normal start to its end.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "driver.h"
+#include "files.h"
+#include "installation.h"
+
+namespace {
+
+// Runs the launcher to its end, answering every box as a player who wants to play does: Yes where
+// there is a Yes, else OK. Returns false when it did not end.
+bool NormalStart(const SampleInstallation& install) {
+  RunningProgram launcher(install.Launcher(), "", install.mod);
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 30000;) {
+    if (launcher.WaitForExit(20)) return true;
+    MessageBoxSeen box;
+    if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20)) AnswerMessageBox(launcher.Id(), IDOK, &box, 20);
+  }
+  return false;
+}
+
+// Ends a process by its id, as a crash would.
+void KillProcess(DWORD id) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+  TerminateProcess(process, 1);
+  WaitForSingleObject(process, 10000);
+  CloseHandle(process);
+}
+
+struct Row {
+  const char* name;
+  bool backed_up_before;  // a complete backup exists before the start that ends early
+  std::function<void(SampleInstallation&)> start_that_ends_early;
+  std::function<void(SampleInstallation&)> players_change = nullptr;  // made before it, after the backup
+};
+
+void ExpectPlayersFilesSafe(SampleInstallation& install, const Row& row) {
+  SCOPED_TRACE(row.name);
+  SetEnvironmentVariableA("STUB_GAME_MS", "60000");
+  install.AddPlugins();
+  if (row.backed_up_before) install.MakeBackup();
+  if (row.players_change) row.players_change(install);
+  std::map<std::string, std::string> originals = FolderContents(install.game);
+
+  row.start_that_ends_early(install);
+  SetEnvironmentVariableA("STUB_GAME_MS", "50");
+  ASSERT_TRUE(NormalStart(install)) << "the normal start did not end";
+
+  EXPECT_EQ(FolderContents(install.game), originals) << "the game folder is the player's again";
+  for (const auto& [name, contents] : originals) {
+    if (name == "Diablo II.exe") continue;
+    EXPECT_EQ(ReadBytes(install.Backup() + name), contents) << "backup of " << name;
+  }
+  SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
+}
+
+TEST(DataSafetyTest, EveryEarlyEndLeavesThePlayersFilesSafe) {
+  const Row rows[] = {
+      {"welcome box answered No", false,
+       [](SampleInstallation& install) { ASSERT_TRUE(RunLauncher(install, {IDNO}).ended); }},
+      {"refresh box answered Cancel", true,
+       [](SampleInstallation& install) { ASSERT_TRUE(RunLauncher(install, {IDCANCEL}).ended); },
+       [](SampleInstallation& install) {
+         // A patch: the player's own game.exe now, which the normal start backs up.
+         WriteBytes(install.game + "game.exe", "patched game.exe");
+         SetLocalWriteTime(install.game + "game.exe", 2011, 5, 5, 12, 0);
+       }},
+      {"a backup copy fails", false,
+       [](SampleInstallation& install) {
+         LockedFile in_use(install.game + "Fog.dll");
+         ASSERT_TRUE(RunLauncher(install, {IDYES, IDOK}).ended);
+       }},
+      {"a start-up copy fails", true,
+       [](SampleInstallation& install) {
+         LockedFile in_use(install.game + "D2Client.dll");
+         ASSERT_TRUE(RunLauncher(install, {IDOK}).ended);
+       }},
+      {"korrin.dll is missing", true,
+       [](SampleInstallation& install) {
+         std::string korrin = ReadBytes(install.mod + "korrin\\korrin.dll");
+         DeleteFileA((install.mod + "korrin\\korrin.dll").c_str());
+         ASSERT_TRUE(RunLauncher(install, {IDOK}).ended);
+         WriteBytes(install.mod + "korrin\\korrin.dll", korrin);
+       }},
+      {"the launcher is killed while the game runs", true,
+       [](SampleInstallation& install) {
+         RunningProgram launcher(install.Launcher(), "", install.mod);
+         ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 1));
+         launcher.Kill();
+         KillProcess(StubGameStarts(install.StubGameLog()).back().process_id);
+       }},
+      {"the game cannot start", true,
+       [](SampleInstallation& install) {
+         std::string game = ReadBytes(install.mod + "game.exe");
+         WriteBytes(install.mod + "game.exe", "not a program");
+         SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
+         ASSERT_TRUE(RunLauncher(install).ended);
+         WriteBytes(install.mod + "game.exe", game);
+         SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
+       }},
+      {"a second launcher's game ends first", true,
+       [](SampleInstallation& install) {
+         RunningProgram first(install.Launcher(), "", install.mod);
+         ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 1));
+         RunningProgram second(install.Launcher(), "", install.mod);
+         MessageBoxSeen box;
+         ASSERT_TRUE(AnswerMessageBox(second.Id(), IDYES, &box));
+         ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 2));
+         std::vector<StubGameStart> games = StubGameStarts(install.StubGameLog());
+         EndStubGame(games[1].process_id);
+         ASSERT_TRUE(second.WaitForExit(15000));
+         EndStubGame(games[0].process_id);
+         ASSERT_TRUE(first.WaitForExit(15000));
+       }},
+  };
+  for (const Row& row : rows) {
+    SampleInstallation install;
+    ExpectPlayersFilesSafe(install, row);
+  }
+}
+
+}  // namespace
