@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         expected = 0;
         break;
       }
-      expected = expected * 16 + static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                                              : std::toupper(c) - 'A' + 10);
+      expected =
+          expected * 16 +
+          static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::toupper(c) - 'A' + 10);
     }
   }
   if (HexValue(text) != static_cast<int32_t>(expected)) std::abort();

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "driver.h"
 #include "files.h"
@@ -42,10 +42,14 @@ std::string Indented(const std::string& text) {
 
 const char* ButtonName(int answer) {
   switch (answer) {
-    case IDOK: return "OK";
-    case IDCANCEL: return "キャンセル";
-    case IDYES: return "はい";
-    case IDNO: return "いいえ";
+    case IDOK:
+      return "OK";
+    case IDCANCEL:
+      return "キャンセル";
+    case IDYES:
+      return "はい";
+    case IDNO:
+      return "いいえ";
   }
   return "?";
 }

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   std::string tool = argv[1], folder = std::string(argv[2]) + "\\", geometry = argv[3];
   CreateDirectoryA(folder.c_str(), nullptr);
   if (tool == "gamblelist.exe") {
-    for (const char* name : {"data", "data\\global", "data\\global\\excel"}) CreateDirectoryA((folder + name).c_str(), nullptr);
+    for (const char* name : {"data", "data\\global", "data\\global\\excel"})
+      CreateDirectoryA((folder + name).c_str(), nullptr);
     WriteBytes(folder + "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
     WriteBytes(folder + "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
     // Weapons and class items offered, armour not: the picture shows both states.

@@ -1,0 +1,385 @@
+// The real gamblelist.exe in a mod folder, inspected and clicked from outside: its window, the start-up
+// load, every apply and every failure, and the files it leaves.
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "files.h"
+#include "inspect.h"
+#include "platform.h"
+
+namespace {
+
+constexpr unsigned kOk = MB_OK;
+const char kTable[] = "data\\global\\excel\\gamble.txt";
+const char kOldTable[] = "name\tcode\r\nold row\told\r\n";
+
+// A master list: rows always offered, axes in two stretches, bows with an empty line, helms, sorceress
+// items, comments, and a row before any section.
+const std::string kMaster =
+    "'the mod's gamble list\r\n"
+    "stray row\tstr\r\n"
+    "#ALWAYS\r\n"
+    "ring\trin\r\n"
+    "amulet\tamu\r\n"
+    "#AXES\r\n"
+    "hand axe\thax\r\n"
+    "'a comment keeps the section\r\n"
+    "axe\taxe\r\n"
+    "#BOWS\r\n"
+    "short bow\tsbw\r\n"
+    "\r\n"
+    "#HELMS\r\n"
+    "cap\tcap\r\n"
+    "#SORCERESS\r\n"
+    "eagle orb\tob1\r\n"
+    "#AXES\r\n"
+    "great axe\tgax\r\n";
+
+const std::string kAllRows =
+    "name\tcode\r\nring\trin\r\namulet\tamu\r\nhand axe\thax\r\naxe\taxe\r\nshort bow\tsbw\r\ncap\tcap\r\n"
+    "eagle orb\tob1\r\ngreat axe\tgax\r\n";
+const std::string kAlwaysRows = "name\tcode\r\nring\trin\r\namulet\tamu\r\n";
+
+std::string Flags(int value, size_t count = 27) { return std::string(count, static_cast<char>(value)); }
+
+// A mod folder for the tool: the game's table, the master list and, when given, the stored choice.
+struct ModFolder : TemporaryFolder {
+  explicit ModFolder(const char* selection = nullptr, const std::string& master = kMaster) {
+    for (const char* folder : {"data", "data\\global", "data\\global\\excel"})
+      CreateDirectoryA((path + folder).c_str(), nullptr);
+    WriteBytes(path + kTable, kOldTable);
+    WriteBytes(path + "lotsift.lst", master);
+    if (selection) WriteBytes(path + "lotsift.sav", selection);
+  }
+  std::string Table() const { return ReadBytes(path + kTable); }
+  std::string Selection() const { return ReadBytes(path + "lotsift.sav"); }
+};
+
+// The tool running in `folder`, its window found.
+struct Tool {
+  explicit Tool(const std::string& folder) : program(BuildFolder() + "gamblelist.exe", "", folder) {
+    window = WaitForMainWindow(program.Id());
+  }
+  HWND Control(int id) const { return GetDlgItem(window, id); }
+  std::vector<int> Checked() const {
+    std::vector<int> checked;
+    for (int i = 0; i < 27; ++i) {
+      if (IsChecked(Control(i))) checked.push_back(i);
+    }
+    return checked;
+  }
+  // Presses a button: the command a click sends the window. (A BM_CLICK from outside can lose its click
+  // to the activation that Wine's X11 driver carries out asynchronously.) The caller answers the boxes
+  // the press brings.
+  void Press(int id) { ASSERT_TRUE(PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(Control(id)))); }
+  // Ticks or clears a check box, as a click on it does: the state changes and the window hears of it.
+  void Toggle(int id) {
+    SendMessageA(Control(id), BM_SETCHECK, IsChecked(Control(id)) ? BST_UNCHECKED : BST_CHECKED, 0);
+    Press(id);
+  }
+  MessageBoxSeen AnswerBox() {
+    MessageBoxSeen seen;
+    EXPECT_TRUE(AnswerMessageBox(program.Id(), IDOK, &seen));
+    return seen;
+  }
+  void ExpectApplied() {
+    MessageBoxSeen box = AnswerBox();
+    EXPECT_EQ(box.title, "Diablo II Lotsift");
+    EXPECT_EQ(box.text, "新しいギャンブル・テーブルを生成しました。 ");
+    EXPECT_EQ(box.buttons, kOk);
+  }
+  bool Ended() {
+    DWORD code = 1;
+    return program.WaitForExit(15000, &code) && code == 0;
+  }
+  RunningProgram program;
+  HWND window = nullptr;
+};
+
+std::vector<int> All() {
+  std::vector<int> all;
+  for (int i = 0; i < 27; ++i) all.push_back(i);
+  return all;
+}
+
+TEST(GambleListTest, TheWindowAsThePlayerSeesIt) {
+  ModFolder mod;
+  Tool tool(mod.path);
+  ASSERT_NE(tool.window, nullptr);
+  EXPECT_EQ(CaptionOf(tool.window), "Diablo II ロットシフト");
+  SIZE client = ClientSize(tool.window);
+  EXPECT_EQ(client.cx, 540);
+  EXPECT_EQ(client.cy, 300);
+  RECT outer;
+  GetWindowRect(tool.window, &outer);
+  EXPECT_EQ(outer.left, 422);
+  EXPECT_EQ(outer.top, 492);
+  LONG style = GetWindowLongA(tool.window, GWL_STYLE);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU);
+  EXPECT_EQ(ClassStyleOf(tool.window) & CS_DBLCLKS, static_cast<DWORD>(CS_DBLCLKS));
+
+  const char* captions[27] = {
+      "アックス",         "ボウ",         "クロスボウ", "ダガー",         "ジャベリン", "メイス",    "ポールアーム",
+      "セプター",         "スピア",       "スタッフ",   "ソード",         "投げ武器",   "ワンド",    "ヘルム",
+      "ボディ・アーマー", "シールド",     "グローブ",   "ベルト",         "ブーツ",     "その他",    "アマゾン",
+      "アサシン",         "バーバリアン", "ドルイド",   "ネクロマンサー", "パラディン", "ソーサレス"};
+  std::vector<ControlSeen> controls = ControlsOf(tool.window);
+  ASSERT_EQ(controls.size(), 36u);
+  const DWORD common = WS_CHILD | WS_VISIBLE | WS_GROUP;
+  for (int id = 0; id < 36; ++id) {
+    SCOPED_TRACE(id);
+    const ControlSeen& seen = controls[id];
+    EXPECT_EQ(seen.id, id) << "created in id order";
+    EXPECT_EQ(seen.font, GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(seen.extended_style & ~static_cast<DWORD>(WS_EX_NOPARENTNOTIFY), 0u);
+    if (id < 27) {
+      int column = id <= 6 ? 0 : id <= 12 ? 1 : id <= 19 ? 2 : 3;
+      int row = id <= 6 ? id : id <= 12 ? id - 7 : id <= 19 ? id - 13 : id - 20;
+      const int xs[4] = {35, 125, 285, 415};
+      EXPECT_EQ(seen.class_name, "Button");
+      EXPECT_EQ(seen.style, common | WS_TABSTOP | BS_AUTOCHECKBOX);
+      EXPECT_EQ(seen.x, xs[column]);
+      EXPECT_EQ(seen.y, 65 + 25 * row);
+      EXPECT_EQ(seen.width, id == 11 ? 125 : 90);
+      EXPECT_EQ(seen.height, 20);
+      EXPECT_EQ(seen.caption, captions[id]);
+    }
+  }
+  struct Other {
+    const char* class_name;
+    DWORD style;
+    int x, y, w, h;
+    const char* caption;
+  } others[9] = {
+      {"Static", common | SS_LEFT, 20, 10, 500, 15,
+       "ギャンブル画面に並ばせたいアイテムのみを選択して、適用ボタンを押してください。Diablo IIを終了せずに、"},
+      {"Static", common | SS_LEFT, 20, 25, 500, 15,
+       "Alt+Tabでこのプログラムに切り替えて選択を変更できますが、適用後に新たにゲームを作り直してください。"},
+      {"Button", common | BS_GROUPBOX, 20, 45, 240, 200, "武器"},
+      {"Button", common | BS_GROUPBOX, 270, 45, 120, 200, "防具"},
+      {"Button", common | BS_GROUPBOX, 400, 45, 120, 200, "クラス専用"},
+      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 20, 260, 80, 25, "全選択"},
+      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 115, 260, 80, 25, "全選択解除"},
+      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 345, 260, 80, 25, "適用"},
+      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 440, 260, 80, 25, "終了"},
+  };
+  for (int id = 27; id < 36; ++id) {
+    SCOPED_TRACE(id);
+    const ControlSeen& seen = controls[id];
+    const Other& expected = others[id - 27];
+    EXPECT_EQ(seen.class_name, expected.class_name);
+    EXPECT_EQ(seen.style, expected.style);
+    EXPECT_EQ(seen.x, expected.x);
+    EXPECT_EQ(seen.y, expected.y);
+    EXPECT_EQ(seen.width, expected.w);
+    EXPECT_EQ(seen.height, expected.h);
+    EXPECT_EQ(seen.caption, expected.caption);
+  }
+  tool.Press(35);
+  EXPECT_TRUE(tool.Ended());
+}
+
+TEST(GambleListTest, StartsWithTheStoredChoice) {
+  struct Case {
+    const char* name;
+    std::string stored;  // nullptr-like: "<none>" for no file
+    std::vector<int> checked;
+  } cases[] = {
+      {"no file", "<none>", All()},
+      {"27 zero bytes", Flags(0), All()},
+      {"1 and 255 add up to nothing", std::string("\x01\xff", 2) + Flags(0, 25), All()},
+      {"ten bytes, some set", std::string("\x01\x00\x02\x00\x00\x00\x00\x00\x00\x01", 10), {0, 2, 9}},
+      {"two 128s", std::string("\x80\x80", 2), {0, 1}},
+      {"bytes after the 27th are ignored", Flags(0, 27) + Flags(1, 5), All()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModFolder mod(c.stored == "<none>" ? nullptr : c.stored.c_str());
+    if (c.stored != "<none>") WriteBytes(mod.path + "lotsift.sav", c.stored);
+    Tool tool(mod.path);
+    ASSERT_NE(tool.window, nullptr);
+    EXPECT_EQ(tool.Checked(), c.checked);
+    tool.Press(35);
+    EXPECT_TRUE(tool.Ended());
+    EXPECT_EQ(mod.Table(), kOldTable) << "leaving stores nothing";
+    EXPECT_EQ(mod.Selection(), c.stored == "<none>" ? "" : c.stored) << "a missing file is created empty";
+  }
+}
+
+TEST(GambleListTest, SelectAllThenApply) {
+  ModFolder mod(std::string("\x01", 1).c_str());
+  Tool tool(mod.path);
+  tool.Press(32);
+  ASSERT_TRUE(WaitUntil([&] { return tool.Checked() == All(); }));
+  tool.Press(34);
+  tool.ExpectApplied();
+  EXPECT_EQ(mod.Table(), kAllRows);
+  EXPECT_EQ(mod.Selection(), Flags(1));
+  // The window stays, and a second apply writes the same files.
+  tool.Press(34);
+  tool.ExpectApplied();
+  EXPECT_EQ(mod.Table(), kAllRows);
+  EXPECT_EQ(mod.Selection(), Flags(1));
+  tool.Press(35);
+  EXPECT_TRUE(tool.Ended());
+}
+
+TEST(GambleListTest, ClearAllThenApplyOffersOnlyTheAlwaysRowsAndTheNextStartOffersAll) {
+  ModFolder mod;
+  {
+    Tool tool(mod.path);
+    tool.Press(33);
+    ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
+    tool.Press(34);
+    tool.ExpectApplied();
+    tool.Press(35);
+    EXPECT_TRUE(tool.Ended());
+  }
+  EXPECT_EQ(mod.Table(), kAlwaysRows);
+  EXPECT_EQ(mod.Selection(), Flags(0));
+  Tool again(mod.path);
+  EXPECT_EQ(again.Checked(), All());
+}
+
+TEST(GambleListTest, ApplyWritesTheCheckedCategoriesAndKeepsTheTailOfALongerFile) {
+  ModFolder mod((Flags(0) + "tail").c_str());
+  WriteBytes(mod.path + "lotsift.sav", Flags(0) + "tail");
+  Tool tool(mod.path);
+  tool.Press(33);
+  ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
+  tool.Toggle(0);   // axes
+  tool.Toggle(26);  // sorceress items
+  tool.Press(34);
+  tool.ExpectApplied();
+  EXPECT_EQ(mod.Table(), kAlwaysRows + "hand axe\thax\r\naxe\taxe\r\neagle orb\tob1\r\ngreat axe\tgax\r\n");
+  EXPECT_EQ(mod.Selection(), "\x01" + Flags(0, 25) + "\x01" + "tail");
+}
+
+TEST(GambleListTest, LeavingStoresNothing) {
+  struct Way {
+    const char* name;
+    void (*leave)(Tool&);
+  } ways[] = {
+      {"exit", [](Tool& tool) { tool.Press(35); }},
+      {"close box", [](Tool& tool) { PostMessageA(tool.window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Alt+F4", [](Tool& tool) { PostMessageA(tool.window, WM_CLOSE, 0, 0); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ModFolder mod(Flags(1).c_str());
+    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    std::string before = Snapshot(mod.path);
+    Tool tool(mod.path);
+    tool.Press(33);
+    way.leave(tool);
+    EXPECT_TRUE(tool.Ended());
+    EXPECT_EQ(Snapshot(mod.path), before);
+  }
+}
+
+// The tool ends at start-up with one box and no window.
+void ExpectStartupRefusal(const std::string& folder, const char* text) {
+  RunningProgram tool(BuildFolder() + "gamblelist.exe", "", folder);
+  ProgramRun run = RunAndAnswer(tool, {IDOK});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0u);
+  ASSERT_EQ(run.boxes.size(), 1u);
+  EXPECT_EQ(run.boxes[0].title, "Lotsift");
+  EXPECT_EQ(run.boxes[0].text, text);
+  EXPECT_EQ(run.boxes[0].buttons, kOk);
+}
+
+TEST(GambleListTest, StartUpFailures) {
+  {
+    ModFolder mod;
+    DeleteFileA((mod.path + kTable).c_str());
+    ExpectStartupRefusal(mod.path, "gamble.txtが見つかりません。");
+  }
+  for (const char* file : {"lotsift.sav", "lotsift.lst"}) {
+    SCOPED_TRACE(file);
+    ModFolder mod(Flags(1).c_str());
+    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    // Another program holds the file: it cannot be opened for reading and writing.
+    LockedFile held(mod.path + file);
+    std::string before = Snapshot(mod.path);
+    ExpectStartupRefusal(mod.path, (std::string(file) + "を開けません。").c_str());
+    EXPECT_EQ(Snapshot(mod.path), before);
+  }
+  {
+    // A missing master list is created empty and the window opens; an apply writes the header alone.
+    ModFolder mod;
+    DeleteFileA((mod.path + "lotsift.lst").c_str());
+    Tool tool(mod.path);
+    ASSERT_NE(tool.window, nullptr);
+    EXPECT_EQ(ReadBytes(mod.path + "lotsift.lst"), "");
+    tool.Press(34);
+    tool.ExpectApplied();
+    EXPECT_EQ(mod.Table(), "name\tcode\r\n");
+  }
+}
+
+// An apply that fails ends the tool with its box.
+void ExpectApplyFailure(Tool& tool, const char* title, const char* text) {
+  tool.Press(34);
+  MessageBoxSeen box = tool.AnswerBox();
+  EXPECT_EQ(box.title, title);
+  EXPECT_EQ(box.text, text);
+  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_TRUE(tool.Ended());
+}
+
+TEST(GambleListTest, ApplyFailures) {
+  {
+    SCOPED_TRACE("a folder in place of the table");
+    ModFolder mod(Flags(1).c_str());
+    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    DeleteFileA((mod.path + kTable).c_str());
+    CreateDirectoryA((mod.path + kTable).c_str(), nullptr);
+    Tool tool(mod.path);
+    ASSERT_NE(tool.window, nullptr);
+    tool.Press(33);
+    ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
+    EXPECT_EQ(mod.Selection(), Flags(1));
+  }
+  {
+    SCOPED_TRACE("a table that cannot be written");
+    ModFolder mod(Flags(1).c_str());
+    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    Tool tool(mod.path);
+    LockedFile held(mod.path + kTable);
+    tool.Press(33);
+    ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
+    EXPECT_EQ(mod.Selection(), Flags(1));
+  }
+  {
+    SCOPED_TRACE("a choice that cannot be stored");
+    ModFolder mod(Flags(1).c_str());
+    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    Tool tool(mod.path);
+    LockedFile held(mod.path + "lotsift.sav");
+    tool.Press(33);
+    ExpectApplyFailure(tool, "Diablo II Lotsift", "lotsift.savを開けません。");
+    EXPECT_EQ(mod.Table(), kAlwaysRows) << "the new table stays";
+  }
+}
+
+TEST(GambleListTest, AFullDiskIsNoSuccess) {
+  // The build lays out a mod folder whose gamble table is a link to /dev/full, where every write fails
+  // as on a full disk.
+  std::string mod = BuildFolder() + "..\\full_disk\\";
+  if (platform::FileSize(mod + kTable) == platform::kMissing) GTEST_SKIP() << "no full disk here";
+  WriteBytes(mod + "lotsift.lst", kMaster);
+  WriteBytes(mod + "lotsift.sav", Flags(1));
+  {
+    Tool tool(mod);
+    ASSERT_NE(tool.window, nullptr);
+    tool.Press(33);
+    ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
+  }
+  EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), Flags(1)) << "no choice is stored over a lost table";
+  DeleteFileA((mod + "lotsift.lst").c_str());
+  DeleteFileA((mod + "lotsift.sav").c_str());
+}
+
+}  // namespace

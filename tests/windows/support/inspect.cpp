@@ -1,0 +1,155 @@
+// Inspecting and driving another program's window from outside.
+#include "inspect.h"
+
+#include "driver.h"
+
+HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        for (HWND window : WindowsOfProcess(process_id)) {
+          if (IsWindowVisible(window) && ClassOf(window) != "#32770") {
+            found = window;
+            return true;
+          }
+        }
+        return false;
+      },
+      timeout_ms);
+  return found;
+}
+
+bool ShowsMessageBox(DWORD process_id) {
+  for (HWND window : WindowsOfProcess(process_id)) {
+    if (IsWindowVisible(window) && ClassOf(window) == "#32770") return true;
+  }
+  return false;
+}
+
+std::string ClassOf(HWND window) {
+  char name[256] = "";
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+std::string CaptionOf(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  std::string text(length + 1, '\0');
+  text.resize(GetWindowTextA(window, &text[0], length + 1));
+  return text;
+}
+
+SIZE ClientSize(HWND window) {
+  RECT client = {};
+  GetClientRect(window, &client);
+  return SIZE{client.right - client.left, client.bottom - client.top};
+}
+
+DWORD ClassStyleOf(HWND window) { return static_cast<DWORD>(GetClassLongPtrA(window, GCL_STYLE)); }
+
+HFONT FontOf(HWND control) {
+  DWORD_PTR font = 0;
+  if (SendMessageTimeoutA(control, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 5000, &font) && font) {
+    return reinterpret_cast<HFONT>(font);
+  }
+  // Wine's answer from another process is 0: read the handle where its controls keep it.
+  std::string class_name = ClassOf(control);
+  int offset = lstrcmpiA(class_name.c_str(), "Button") == 0   ? static_cast<int>(sizeof(LONG))
+               : lstrcmpiA(class_name.c_str(), "Static") == 0 ? 0
+                                                              : -1;
+  if (offset < 0 || GetClassLongPtrA(control, GCL_CBWNDEXTRA) <
+                        static_cast<ULONG_PTR>(offset) + static_cast<ULONG_PTR>(sizeof(HFONT))) {
+    return nullptr;
+  }
+  return reinterpret_cast<HFONT>(GetWindowLongPtrA(control, offset));
+}
+
+bool IsChecked(HWND button) {
+  DWORD_PTR state = 0;
+  return SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state) && state == BST_CHECKED;
+}
+
+ControlSeen InspectControl(HWND control) {
+  ControlSeen seen;
+  seen.window = control;
+  seen.class_name = ClassOf(control);
+  seen.id = static_cast<int>(GetWindowLongPtrA(control, GWLP_ID));
+  seen.style = static_cast<DWORD>(GetWindowLongPtrA(control, GWL_STYLE));
+  seen.extended_style = static_cast<DWORD>(GetWindowLongPtrA(control, GWL_EXSTYLE));
+  RECT rect = {};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  seen.x = rect.left;
+  seen.y = rect.top;
+  seen.width = rect.right - rect.left;
+  seen.height = rect.bottom - rect.top;
+  seen.caption = CaptionOf(control);
+  seen.font = FontOf(control);
+  if (lstrcmpiA(seen.class_name.c_str(), "Button") == 0) seen.checked = IsChecked(control);
+  return seen;
+}
+
+std::vector<ControlSeen> ControlsOf(HWND window) {
+  std::vector<ControlSeen> controls;
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    controls.push_back(InspectControl(child));
+  }
+  return controls;
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+int FocusedControlId(HWND window) {
+  HWND focus = FocusOf(window);
+  if (!focus || GetParent(focus) != window) return -1;
+  return static_cast<int>(GetWindowLongPtrA(focus, GWLP_ID));
+}
+
+bool BringForward(HWND window) {
+  if (GetForegroundWindow() != window) SetForegroundWindow(window);
+  // The window's own thread activates it, and gives it the focus, a moment after it is made the foreground.
+  return WaitUntil(
+      [&] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return GetForegroundWindow() == window && GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+               info.hwndActive == window && info.hwndFocus != nullptr;
+      },
+      5000);
+}
+
+bool PressKey(HWND window, WORD virtual_key, bool shift) {
+  if (!BringForward(window)) return false;
+
+  INPUT keys[4] = {};
+  UINT count = 0;
+  auto add = [&](WORD key, bool up) {
+    INPUT& input = keys[count++];
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  };
+  if (shift) add(VK_SHIFT, false);
+  add(virtual_key, false);
+  add(virtual_key, true);
+  if (shift) add(VK_SHIFT, true);
+  return SendInput(count, keys, sizeof(INPUT)) == count;
+}
+
+bool PressTab(HWND window, bool backward, DWORD timeout_ms) {
+  if (!BringForward(window)) return false;
+  HWND before = FocusOf(window);
+  if (!PressKey(window, VK_TAB, backward)) return false;
+  return WaitUntil([&] { return FocusOf(window) != before; }, timeout_ms);
+}
+
+bool Click(HWND button, DWORD timeout_ms) {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, timeout_ms, &answer) != 0;
+}

@@ -1,0 +1,69 @@
+// Reads another program's window from outside, the way a player sees it: the window, each control's
+// class, id, style, rectangle, caption, font and check state, the keyboard focus; and types keys into it.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Waits up to `timeout_ms` for a visible top-level window of process `process_id` that is not a message
+// box, and returns it; nullptr on time-out. A tool window shows itself only once all its controls exist.
+HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000);
+
+// Whether process `process_id` shows a message box (a visible top-level window of class "#32770").
+bool ShowsMessageBox(DWORD process_id);
+
+std::string ClassOf(HWND window);
+std::string CaptionOf(HWND window);  // the exact bytes, in this process's code page
+SIZE ClientSize(HWND window);
+
+// The class style (GCL_STYLE) of the window's class, which may belong to another process.
+DWORD ClassStyleOf(HWND window);
+
+// The font a control draws its caption with. WM_GETFONT sent to a control of another process answers 0
+// under Wine; Wine's Button and Static keep the handle in their window extra bytes (Button at offset 4,
+// Static at 0), which can be read from any process. Stock fonts are the same handle in every process.
+HFONT FontOf(HWND control);
+
+// BM_GETCHECK of a button of any process: true when it answers BST_CHECKED.
+bool IsChecked(HWND button);
+
+// A control as the player meets it.
+struct ControlSeen {
+  HWND window = nullptr;
+  std::string class_name;
+  int id = -1;
+  DWORD style = 0, extended_style = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // in its parent's client area, as given to CreateWindowExA
+  std::string caption;
+  HFONT font = nullptr;
+  bool checked = false;  // buttons only
+};
+ControlSeen InspectControl(HWND control);
+
+// The child controls of `window`, in their z order: the order they were created in.
+std::vector<ControlSeen> ControlsOf(HWND window);
+
+// The window that has the keyboard focus in the thread of `window` (GetGUIThreadInfo); nullptr when none.
+HWND FocusOf(HWND window);
+// The id of the control of `window` that has the focus; -1 when the focus is on no control of it (on the
+// window itself, say).
+int FocusedControlId(HWND window);
+
+// Makes `window` the foreground window and waits until its thread has activated it and given the
+// focus to it or to one of its controls; false when that does not happen within a few seconds.
+bool BringForward(HWND window);
+
+// Brings `window` to the foreground and types `virtual_key`, with Shift held when `shift`, through
+// SendInput, as the player's keyboard does. False when the window could not be brought forward or the
+// keys were not taken.
+bool PressKey(HWND window, WORD virtual_key, bool shift = false);
+
+// Types Tab (Shift+Tab when `backward`) into `window` and waits up to `timeout_ms` for the focus in its
+// thread to move; false when it did not move.
+bool PressTab(HWND window, bool backward = false, DWORD timeout_ms = 5000);
+
+// Clicks a button of any process with BM_CLICK, which also checks radio buttons and check boxes (a
+// WM_COMMAND would not), and waits up to `timeout_ms` for the click to be handled. False on time-out.
+bool Click(HWND button, DWORD timeout_ms = 5000);
