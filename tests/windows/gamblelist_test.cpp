@@ -278,6 +278,28 @@ TEST(GambleListTest, LeavingStoresNothing) {
   }
 }
 
+TEST(GambleListTest, TabAndShiftTabWalkTheBoxesAndButtonsWithWrapAround) {
+  std::vector<int> forward = All();
+  for (int id : {32, 33, 34, 35, 0}) forward.push_back(id);
+  std::vector<int> backward(forward.rbegin() + 1, forward.rend());  // 35 down to 0
+  backward.push_back(35);
+  for (bool back : {false, true}) {
+    SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+    ModFolder mod;
+    Tool tool(mod.path);
+    ASSERT_NE(tool.window, nullptr);
+    // At the start no control has the focus: Tab goes to アックス, Shift+Tab to 終了.
+    EXPECT_EQ(FocusedControlId(tool.window), -1);
+    std::vector<int> walked;
+    for (size_t i = 0; i < forward.size(); ++i) {
+      if (!PressTab(tool.window, back)) break;
+      walked.push_back(FocusedControlId(tool.window));
+    }
+    EXPECT_EQ(walked, back ? backward : forward);
+    EXPECT_EQ(tool.Checked(), All()) << "walking changes no box";
+  }
+}
+
 // The tool ends at start-up with one box and no window.
 void ExpectStartupRefusal(const std::string& folder, const char* text) {
   RunningProgram tool(BuildFolder() + "gamblelist.exe", "", folder);
