@@ -1,0 +1,39 @@
+// bare_copies: what a launcher start is bound to do with the files and the game, and nothing else, run
+// in the mod folder: take the game files and plug-ins out of the game folder, install the start-up
+// files, copy the overlay table, the client library and the graphics library, start the game and wait
+// for it, and copy the player's files back. The benchmark's yardstick for launcher.exe.
+#include <windows.h>
+
+#include <string>
+
+namespace {
+const char* const kGameFiles[21] = {
+    "Bnclient.dll", "D2Client.dll", "D2CMP.dll",   "D2Common.dll", "D2DDraw.dll", "D2Direct3D.dll", "D2Game.dll",
+    "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
+    "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",       "Dizaz_D2.mpq"};
+
+void Copy(const std::string& from, const std::string& to) { CopyFileA(from.c_str(), to.c_str(), FALSE); }
+}  // namespace
+
+int main() {
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((std::string("..\\") + plugin).c_str());
+  for (const char* name : kGameFiles) DeleteFileA((std::string("..\\") + name).c_str());
+  for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) Copy(name, std::string("..\\") + name);
+  Copy(".\\Data\\Global\\Excel\\Overlay_0.txt", ".\\Data\\Global\\Excel\\Overlay.txt");
+  Copy(".\\D2Client_org.dll", ".\\D2Client.dll");
+  Copy("korrin\\korrin.dll", "D2Gfx.dll");
+
+  char command[] = "\"..\\game.exe\" -direct -txt";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION game = {};
+  if (CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, ".\\", &startup, &game)) {
+    WaitForSingleObject(game.hProcess, INFINITE);
+    CloseHandle(game.hThread);
+    CloseHandle(game.hProcess);
+  }
+
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) Copy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
+  for (const char* name : kGameFiles) Copy(std::string(".\\backup\\") + name, std::string("..\\") + name);
+  return 0;
+}

@@ -1,0 +1,151 @@
+// bench RESULTS: measures, on this machine, what the launcher and the tools cost against yardsticks that
+// do only what they are bound to do, and writes the table rows into RESULTS (Markdown, UTF-8):
+//   the launcher's whole cycle on an installation of realistic size, against bare_copies.exe;
+//   prefs.exe and gamblelist.exe from start to a visible window, against minimal_window.exe;
+//   the save-backup rotation of 10,000 changed saves against 1,000.
+// Each figure is the median of several runs.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "files.h"
+#include "inspect.h"
+#include "installation.h"
+#include "save_backups.h"
+
+namespace {
+
+double Seconds() {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+double Median(int runs, const std::function<double()>& measure) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) times.push_back(measure());
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// Writes a file of `size` bytes whose contents tell it apart.
+void WriteSized(const std::string& path, size_t size, const std::string& tag) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  std::string chunk(1 << 20, '\0');
+  for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(tag[i % tag.size()] + i / 4096);
+  for (size_t written = 0; written < size;) {
+    DWORD part = static_cast<DWORD>(std::min(chunk.size(), size - written)), done = 0;
+    WriteFile(file, chunk.data(), part, &done, nullptr);
+    written += part;
+  }
+  CloseHandle(file);
+}
+
+// The sizes of the game files of a patched LoD installation, and the mod's archive.
+struct Sized {
+  const char* name;
+  size_t kilobytes;
+};
+const Sized kGameFileSizes[21] = {
+    {"Bnclient.dll", 312},  {"D2Client.dll", 1124}, {"D2CMP.dll", 612},    {"D2Common.dll", 800},
+    {"D2DDraw.dll", 92},    {"D2Direct3D.dll", 112}, {"D2Game.dll", 1188},  {"D2Gdi.dll", 56},
+    {"D2Gfx.dll", 80},      {"D2Glide.dll", 100},   {"D2Lang.dll", 88},    {"D2Launch.dll", 248},
+    {"D2MCPClient.dll", 80}, {"D2Multi.dll", 440},  {"D2Net.dll", 64},     {"D2Sound.dll", 100},
+    {"D2Win.dll", 388},     {"Fog.dll", 328},       {"Storm.dll", 292},    {"game.exe", 68},
+    {"Dizaz_D2.mpq", 280 * 1024}};
+
+double RunToEnd(const std::string& program, const std::string& folder) {
+  double start = Seconds();
+  RunningProgram run(program, "", folder);
+  run.WaitForExit(600000);
+  return Seconds() - start;
+}
+
+double StartToWindow(const std::string& program, const std::string& folder) {
+  double start = Seconds();
+  RunningProgram run(program, "", folder);
+  WaitUntil([&] {
+    for (HWND window : WindowsOfProcess(run.Id())) {
+      if (IsWindowVisible(window)) return true;
+    }
+    return false;
+  }, 30000);
+  double elapsed = Seconds() - start;
+  run.Kill();
+  return elapsed;
+}
+
+// Seconds for one rotation of `saves` changed save files, each a fresh copy.
+double Rotation(int saves) {
+  TemporaryFolder mod;
+  CreateDirectoryA((mod / "save").c_str(), nullptr);
+  CreateDirectoryA((mod / "save\\backup").c_str(), nullptr);
+  std::string contents(8 * 1024, 'x');
+  for (int i = 0; i < saves; ++i) WriteBytes(mod / ("save\\Hero" + std::to_string(i) + ".d2s"), contents);
+  char previous[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, previous);
+  SetCurrentDirectoryA(mod.path.c_str());
+  double start = Seconds();
+  RotateSaveBackups();
+  double elapsed = Seconds() - start;
+  SetCurrentDirectoryA(previous);
+  return elapsed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  FILE* out = std::fopen(argv[1], "wb");
+  if (!out) return 2;
+  auto row = [&](const char* what, double measured, double yardstick, const char* target) {
+    std::fprintf(out, "| %s | %.3f s | %.3f s | %.2f | %s |\n", what, measured, yardstick, measured / yardstick, target);
+    std::fflush(out);
+  };
+
+  {
+    // The whole cycle: an installation whose backup is complete, 300 save files, a game that exits at once.
+    SampleInstallation install;
+    for (const Sized& file : kGameFileSizes) {
+      WriteSized(install.game + file.name, file.kilobytes * 1024, std::string("player ") + file.name);
+      WriteSized(install.mod + file.name, file.kilobytes * 1024, std::string("mod ") + file.name);
+    }
+    CopyFileA((BuildFolder() + "stub_game.exe").c_str(), (install.mod + "game.exe").c_str(), FALSE);
+    SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
+    install.AddPlugins();
+    install.MakeBackup();
+    for (int i = 0; i < 300; ++i) WriteSized(install.mod + "save\\Hero" + std::to_string(i) + ".d2s", 8 * 1024, "save");
+    SetEnvironmentVariableA("STUB_GAME_MS", "0");
+    RunToEnd(install.Launcher(), install.mod);  // first start: backs up the saves
+    double launcher = Median(5, [&] { return RunToEnd(install.Launcher(), install.mod); });
+    double bare = Median(5, [&] { return RunToEnd(BuildFolder() + "bare_copies.exe", install.mod); });
+    row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", launcher, bare, "<= 1.10");
+    SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
+  }
+  {
+    TemporaryFolder tools;
+    CreateDirectoryA((tools / "data").c_str(), nullptr);
+    CreateDirectoryA((tools / "data\\global").c_str(), nullptr);
+    CreateDirectoryA((tools / "data\\global\\excel").c_str(), nullptr);
+    WriteBytes(tools / "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
+    WriteBytes(tools / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
+    double minimal = Median(7, [&] { return StartToWindow(BuildFolder() + "minimal_window.exe", tools.path); });
+    double prefs = Median(7, [&] { return StartToWindow(BuildFolder() + "prefs.exe", tools.path); });
+    double gamble = Median(7, [&] { return StartToWindow(BuildFolder() + "gamblelist.exe", tools.path); });
+    row("prefs.exe start to visible window vs minimal_window.exe", prefs, minimal, "<= 1.20");
+    row("gamblelist.exe start to visible window vs minimal_window.exe", gamble, minimal, "<= 1.20");
+  }
+  {
+    double thousand = Median(3, [] { return Rotation(1000); });
+    double ten_thousand = Median(3, [] { return Rotation(10000); });
+    row("save rotation, 10,000 changed saves vs 1,000", ten_thousand, thousand, "<= 11");
+  }
+  std::fclose(out);
+  return 0;
+}
