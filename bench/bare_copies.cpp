@@ -8,9 +8,9 @@
 
 namespace {
 const char* const kGameFiles[21] = {
-    "Bnclient.dll", "D2Client.dll", "D2CMP.dll",   "D2Common.dll", "D2DDraw.dll", "D2Direct3D.dll", "D2Game.dll",
+    "Bnclient.dll", "D2Client.dll", "D2CMP.dll",   "D2Common.dll", "D2DDraw.dll",  "D2Direct3D.dll",  "D2Game.dll",
     "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
-    "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",       "Dizaz_D2.mpq"};
+    "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
 
 void Copy(const std::string& from, const std::string& to) { CopyFileA(from.c_str(), to.c_str(), FALSE); }
 }  // namespace
@@ -33,7 +33,8 @@ int main() {
     CloseHandle(game.hProcess);
   }
 
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) Copy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"})
+    Copy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
   for (const char* name : kGameFiles) Copy(std::string(".\\backup\\") + name, std::string("..\\") + name);
   return 0;
 }

@@ -52,13 +52,13 @@ struct Sized {
   const char* name;
   size_t kilobytes;
 };
-const Sized kGameFileSizes[21] = {
-    {"Bnclient.dll", 312},  {"D2Client.dll", 1124}, {"D2CMP.dll", 612},    {"D2Common.dll", 800},
-    {"D2DDraw.dll", 92},    {"D2Direct3D.dll", 112}, {"D2Game.dll", 1188},  {"D2Gdi.dll", 56},
-    {"D2Gfx.dll", 80},      {"D2Glide.dll", 100},   {"D2Lang.dll", 88},    {"D2Launch.dll", 248},
-    {"D2MCPClient.dll", 80}, {"D2Multi.dll", 440},  {"D2Net.dll", 64},     {"D2Sound.dll", 100},
-    {"D2Win.dll", 388},     {"Fog.dll", 328},       {"Storm.dll", 292},    {"game.exe", 68},
-    {"Dizaz_D2.mpq", 280 * 1024}};
+const Sized kGameFileSizes[21] = {{"Bnclient.dll", 312},   {"D2Client.dll", 1124}, {"D2CMP.dll", 612},
+                                  {"D2Common.dll", 800},   {"D2DDraw.dll", 92},    {"D2Direct3D.dll", 112},
+                                  {"D2Game.dll", 1188},    {"D2Gdi.dll", 56},      {"D2Gfx.dll", 80},
+                                  {"D2Glide.dll", 100},    {"D2Lang.dll", 88},     {"D2Launch.dll", 248},
+                                  {"D2MCPClient.dll", 80}, {"D2Multi.dll", 440},   {"D2Net.dll", 64},
+                                  {"D2Sound.dll", 100},    {"D2Win.dll", 388},     {"Fog.dll", 328},
+                                  {"Storm.dll", 292},      {"game.exe", 68},       {"Dizaz_D2.mpq", 280 * 1024}};
 
 double RunToEnd(const std::string& program, const std::string& folder) {
   double start = Seconds();
@@ -70,12 +70,14 @@ double RunToEnd(const std::string& program, const std::string& folder) {
 double StartToWindow(const std::string& program, const std::string& folder) {
   double start = Seconds();
   RunningProgram run(program, "", folder);
-  WaitUntil([&] {
-    for (HWND window : WindowsOfProcess(run.Id())) {
-      if (IsWindowVisible(window)) return true;
-    }
-    return false;
-  }, 30000);
+  WaitUntil(
+      [&] {
+        for (HWND window : WindowsOfProcess(run.Id())) {
+          if (IsWindowVisible(window)) return true;
+        }
+        return false;
+      },
+      30000);
   double elapsed = Seconds() - start;
   run.Kill();
   return elapsed;
@@ -105,11 +107,17 @@ int main(int argc, char** argv) {
   FILE* out = std::fopen(argv[1], "wb");
   if (!out) return 2;
   auto row = [&](const char* what, double measured, double yardstick, const char* target) {
-    std::fprintf(out, "| %s | %.3f s | %.3f s | %.2f | %s |\n", what, measured, yardstick, measured / yardstick, target);
+    std::fprintf(out, "| %s | %.3f s | %.3f s | %.2f | %s |\n", what, measured, yardstick, measured / yardstick,
+                 target);
     std::fflush(out);
   };
 
-  {
+  // BENCH_ONLY=rotation (or cycle, windows) measures that part alone.
+  char only[32] = "";
+  GetEnvironmentVariableA("BENCH_ONLY", only, sizeof only);
+  auto wanted = [&](const char* part) { return only[0] == '\0' || std::string(only) == part; };
+
+  if (wanted("cycle")) {
     // The whole cycle: an installation whose backup is complete, 300 save files, a game that exits at once.
     SampleInstallation install;
     for (const Sized& file : kGameFileSizes) {
@@ -128,7 +136,7 @@ int main(int argc, char** argv) {
     row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", launcher, bare, "<= 1.10");
     SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
   }
-  {
+  if (wanted("windows")) {
     TemporaryFolder tools;
     CreateDirectoryA((tools / "data").c_str(), nullptr);
     CreateDirectoryA((tools / "data\\global").c_str(), nullptr);
@@ -141,7 +149,7 @@ int main(int argc, char** argv) {
     row("prefs.exe start to visible window vs minimal_window.exe", prefs, minimal, "<= 1.20");
     row("gamblelist.exe start to visible window vs minimal_window.exe", gamble, minimal, "<= 1.20");
   }
-  {
+  if (wanted("rotation")) {
     double thousand = Median(3, [] { return Rotation(1000); });
     double ten_thousand = Median(3, [] { return Rotation(10000); });
     row("save rotation, 10,000 changed saves vs 1,000", ten_thousand, thousand, "<= 11");

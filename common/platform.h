@@ -39,6 +39,9 @@ struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
+// `name` in upper case, as Windows compares file names: two names of one file give the same text.
+std::string FoldCase(const std::string& name);
+
 // The last-write time of `path`, read through the file opened for reading with read sharing. A file that
 // cannot be opened (missing, a folder, held open for writing by another program) gives the zero file time
 // (the start of 1601) converted the same way; where that conversion fails every field is 0.

@@ -72,6 +72,13 @@ bool CreateFolder(const std::string& path) {
   return CreateDirectoryA(path.substr(0, LengthWithout(path, " \\/")).c_str(), nullptr) != FALSE;
 }
 
+std::string FoldCase(const std::string& name) {
+  // CharUpperBuffA knows the code page: the second byte of a Shift_JIS character stays as it is.
+  std::string folded = name;
+  if (!folded.empty()) CharUpperBuffA(&folded[0], static_cast<DWORD>(folded.size()));
+  return folded;
+}
+
 LocalTime LastWriteTimeOf(const std::string& path) {
   FILETIME written = {0, 0};
   HANDLE file =
