@@ -4,8 +4,8 @@
 
 #include "driver.h"
 #include "files.h"
-#include "inspect.h"
 #include "platform.h"
+#include "window_reader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "driver.h"
 #include "files.h"
-#include "inspect.h"
+#include "window_reader.h"
 
 namespace {
 

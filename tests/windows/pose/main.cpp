@@ -7,7 +7,7 @@
 
 #include "driver.h"
 #include "files.h"
-#include "inspect.h"
+#include "window_reader.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;

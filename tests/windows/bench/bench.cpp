@@ -14,9 +14,9 @@
 
 #include "driver.h"
 #include "files.h"
-#include "inspect.h"
 #include "installation.h"
 #include "save_backups.h"
+#include "window_reader.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Inspecting and driving another program's window from outside.
-#include "inspect.h"
+#include "window_reader.h"
 
 #include "driver.h"
 
