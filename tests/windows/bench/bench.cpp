@@ -117,6 +117,20 @@ int main(int argc, char** argv) {
   GetEnvironmentVariableA("BENCH_ONLY", only, sizeof only);
   auto wanted = [&](const char* part) { return only[0] == '\0' || std::string(only) == part; };
 
+  // The windows first: the large files of the cycle would still be going to disk while they start.
+  if (wanted("windows")) {
+    TemporaryFolder tools;
+    CreateDirectoryA((tools / "data").c_str(), nullptr);
+    CreateDirectoryA((tools / "data\\global").c_str(), nullptr);
+    CreateDirectoryA((tools / "data\\global\\excel").c_str(), nullptr);
+    WriteBytes(tools / "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
+    WriteBytes(tools / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
+    double minimal = Median(7, [&] { return StartToWindow(BuildFolder() + "minimal_window.exe", tools.path); });
+    double prefs = Median(7, [&] { return StartToWindow(BuildFolder() + "prefs.exe", tools.path); });
+    double gamble = Median(7, [&] { return StartToWindow(BuildFolder() + "gamblelist.exe", tools.path); });
+    row("prefs.exe start to visible window vs minimal_window.exe", prefs, minimal, "<= 1.20");
+    row("gamblelist.exe start to visible window vs minimal_window.exe", gamble, minimal, "<= 1.20");
+  }
   if (wanted("cycle")) {
     // The whole cycle: an installation whose backup is complete, 300 save files, a game that exits at once.
     SampleInstallation install;
@@ -135,19 +149,6 @@ int main(int argc, char** argv) {
     double bare = Median(5, [&] { return RunToEnd(BuildFolder() + "bare_copies.exe", install.mod); });
     row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", launcher, bare, "<= 1.10");
     SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
-  }
-  if (wanted("windows")) {
-    TemporaryFolder tools;
-    CreateDirectoryA((tools / "data").c_str(), nullptr);
-    CreateDirectoryA((tools / "data\\global").c_str(), nullptr);
-    CreateDirectoryA((tools / "data\\global\\excel").c_str(), nullptr);
-    WriteBytes(tools / "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
-    WriteBytes(tools / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
-    double minimal = Median(7, [&] { return StartToWindow(BuildFolder() + "minimal_window.exe", tools.path); });
-    double prefs = Median(7, [&] { return StartToWindow(BuildFolder() + "prefs.exe", tools.path); });
-    double gamble = Median(7, [&] { return StartToWindow(BuildFolder() + "gamblelist.exe", tools.path); });
-    row("prefs.exe start to visible window vs minimal_window.exe", prefs, minimal, "<= 1.20");
-    row("gamblelist.exe start to visible window vs minimal_window.exe", gamble, minimal, "<= 1.20");
   }
   if (wanted("rotation")) {
     double thousand = Median(3, [] { return Rotation(1000); });
