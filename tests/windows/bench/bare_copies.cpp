@@ -1,7 +1,8 @@
-// bare_copies: what a launcher start is bound to do with the files and the game, and nothing else, run
-// in the mod folder: take the game files and plug-ins out of the game folder, install the start-up
-// files, copy the overlay table, the client library and the graphics library, start the game and wait
-// for it, and copy the player's files back. The benchmark's yardstick for launcher.exe.
+// bare_copies: what a launcher start is bound to do with the files, the game and the desktop, and
+// nothing else, run in the mod folder: look for game windows, take the game files and plug-ins out of
+// the game folder, install the start-up files, copy the overlay table, the client library and the
+// graphics library, start the game and wait for it, look for game windows again, and copy the player's
+// files back. The benchmark's yardstick for launcher.exe.
 #include <windows.h>
 
 #include <string>
@@ -13,9 +14,24 @@ const char* const kGameFiles[21] = {
     "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
 
 void Copy(const std::string& from, const std::string& to) { CopyFileA(from.c_str(), to.c_str(), FALSE); }
+
+// Walks the top-level windows as the census does; under Wine the first window call also brings up the
+// display connection, which every program that looks at windows pays for.
+int CountGameWindows() {
+  int count = 0;
+  char title[256];
+  for (HWND window = FindWindowA(nullptr, nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if ((GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) && GetWindowTextA(window, title, sizeof title) > 0 &&
+        lstrcmpA(title, "Diablo II") == 0) {
+      ++count;
+    }
+  }
+  return count;
+}
 }  // namespace
 
 int main() {
+  if (CountGameWindows() != 0) return 1;
   for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((std::string("..\\") + plugin).c_str());
   for (const char* name : kGameFiles) DeleteFileA((std::string("..\\") + name).c_str());
   for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) Copy(name, std::string("..\\") + name);
@@ -32,6 +48,7 @@ int main() {
     CloseHandle(game.hThread);
     CloseHandle(game.hProcess);
   }
+  if (CountGameWindows() != 0) return 1;
 
   for (const char* plugin : {"PlugY.dll", "D2Mod.dll"})
     Copy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
