@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files.h"
+
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
   std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   std::vector<char> line(command_line.begin(), command_line.end());
@@ -136,11 +138,7 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
 std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
   SetEnvironmentVariableA("STUB_GAME_WINDOWS", windows.c_str());
   SetEnvironmentVariableA("STUB_GAME_MS", std::to_string(ms).c_str());
-  char folder[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, folder, MAX_PATH);
-  std::string build(folder, length);
-  build.resize(build.find_last_of('\\') + 1);
-  auto game = std::make_unique<RunningProgram>(build + "stub_game.exe", "", build);
+  auto game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder());
   SetEnvironmentVariableA("STUB_GAME_WINDOWS", nullptr);
   SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
 
@@ -159,14 +157,7 @@ std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms
 
 std::vector<StubGameStart> StubGameStarts(const std::string& log) {
   std::vector<StubGameStart> starts;
-  HANDLE file =
-      CreateFileA(log.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return starts;
-  std::string bytes;
-  char chunk[4096];
-  DWORD got = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-  CloseHandle(file);
+  std::string bytes = ReadBytes(log);
 
   for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
     std::string line = bytes.substr(at, end - at);
