@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,12 +29,6 @@ double Seconds() {
 double MedianOf(std::vector<double> times) {
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
-}
-
-double Median(int runs, const std::function<double()>& measure) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) times.push_back(measure());
-  return MedianOf(times);
 }
 
 // Writes a file of `size` bytes whose contents tell it apart.
@@ -186,8 +179,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 300; ++i) WriteSized(install.mod + "save\\Hero" + std::to_string(i) + ".d2s", 8 * 1024, "save");
     SetEnvironmentVariableA("STUB_GAME_MS", "0");
     RunToEnd(install.Launcher(), install.mod);  // first start: backs up the saves
-    double launcher = Median(5, [&] { return RunToEnd(install.Launcher(), install.mod); });
-    double bare = Median(5, [&] { return RunToEnd(BuildFolder() + "bare_copies.exe", install.mod); });
+    std::vector<double> launcher_times, bare_times;
+    for (int round = 0; round < 9; ++round) {  // taking turns, as the windows do
+      launcher_times.push_back(RunToEnd(install.Launcher(), install.mod));
+      bare_times.push_back(RunToEnd(BuildFolder() + "bare_copies.exe", install.mod));
+    }
+    double launcher = MedianOf(launcher_times), bare = MedianOf(bare_times);
     row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", launcher, bare, "<= 1.10");
     SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
   }
