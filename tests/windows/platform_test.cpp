@@ -320,14 +320,7 @@ TEST(ShowMessageTest, OwnedByOurForegroundWindowWhileOurOtherWindowsWait) {
   bool other_enabled = true, own_enabled = true;
   std::thread player([&] {
     HWND box = nullptr;
-    WaitUntil([&] {
-      for (HWND window : WindowsOfProcess(GetCurrentProcessId())) {
-        char class_name[16] = "";
-        GetClassNameA(window, class_name, sizeof class_name);
-        if (lstrcmpA(class_name, "#32770") == 0 && IsWindowVisible(window)) box = window;
-      }
-      return box != nullptr;
-    });
+    WaitUntil([&] { return (box = FindMessageBox(GetCurrentProcessId())) != nullptr; });
     owner = GetWindow(box, GW_OWNER);
     other_enabled = IsWindowEnabled(other) != FALSE;
     own_enabled = IsWindowEnabled(own) != FALSE;

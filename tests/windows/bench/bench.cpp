@@ -64,18 +64,12 @@ double RunToEnd(const std::string& program, const std::string& folder) {
   return Seconds() - start;
 }
 
-// Seconds from the start of `program` until one of its windows is visible, looked for every millisecond
-// (the tests' 20 ms wait would blur a difference of a few hundredths).
+// Seconds from the start of `program` until its window is visible, looked for every millisecond (the
+// tests' 20 ms wait would blur a difference of a few hundredths).
 double StartToWindow(const std::string& program, const std::string& arguments, const std::string& folder) {
   double start = Seconds();
   RunningProgram run(program, arguments, folder);
-  auto visible = [&] {
-    for (HWND window : WindowsOfProcess(run.Id())) {
-      if (IsWindowVisible(window)) return true;
-    }
-    return false;
-  };
-  while (!visible() && Seconds() - start < 30) Sleep(1);
+  WaitForMainWindow(run.Id(), 30000, 1);
   double elapsed = Seconds() - start;
   run.Kill();
   return elapsed;

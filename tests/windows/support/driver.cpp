@@ -54,15 +54,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
   return TRUE;
 }
 
-HWND FindMessageBox(DWORD process_id) {
-  for (HWND window : WindowsOfProcess(process_id)) {
-    char class_name[64] = "";
-    GetClassNameA(window, class_name, sizeof class_name);
-    if (lstrcmpA(class_name, "#32770") == 0 && IsWindowVisible(window)) return window;
-  }
-  return nullptr;
-}
-
 // The button set, told by which answer buttons the box carries.
 unsigned ButtonSet(HWND box) {
   bool ok = GetDlgItem(box, IDOK) != nullptr, cancel = GetDlgItem(box, IDCANCEL) != nullptr;
@@ -84,6 +75,15 @@ std::string WindowText(HWND window) {
 }
 
 }  // namespace
+
+HWND FindMessageBox(DWORD process_id) {
+  for (HWND window : WindowsOfProcess(process_id)) {
+    char class_name[64] = "";
+    GetClassNameA(window, class_name, sizeof class_name);
+    if (lstrcmpA(class_name, "#32770") == 0 && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
 
 std::vector<HWND> WindowsOfProcess(DWORD process_id) {
   ProcessWindows found{process_id, {}};

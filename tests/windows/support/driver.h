@@ -53,6 +53,9 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
 
 // Top-level windows of process `process_id` (visible or not).
 std::vector<HWND> WindowsOfProcess(DWORD process_id);
+// The message box (a visible top-level window of class "#32770") that process `process_id` shows, or
+// nullptr.
+HWND FindMessageBox(DWORD process_id);
 
 // Starts the stub game (from the build folder) showing `windows`, a comma-separated list of visible,
 // hidden and tool, titled "Diablo II", for `ms` milliseconds, and waits until they all exist.
@@ -72,13 +75,13 @@ bool WaitForStubGameStarts(const std::string& log, size_t count, DWORD timeout_m
 // Ends a running stub game as a player quits the game: closes its window.
 void EndStubGame(DWORD process_id);
 
-// Waits up to `timeout_ms` until `condition()` holds, checking every 20 ms.
+// Waits up to `timeout_ms` until `condition()` holds, checking every `poll_ms`.
 template <typename Condition>
-bool WaitUntil(Condition condition, DWORD timeout_ms = 15000) {
+bool WaitUntil(Condition condition, DWORD timeout_ms = 15000, DWORD poll_ms = 20) {
   DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > timeout_ms) return false;
-    Sleep(20);
+    Sleep(poll_ms);
   }
   return true;
 }

@@ -3,7 +3,7 @@
 
 #include "driver.h"
 
-HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms) {
+HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms, DWORD poll_ms) {
   HWND found = nullptr;
   WaitUntil(
       [&] {
@@ -15,16 +15,11 @@ HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms) {
         }
         return false;
       },
-      timeout_ms);
+      timeout_ms, poll_ms);
   return found;
 }
 
-bool ShowsMessageBox(DWORD process_id) {
-  for (HWND window : WindowsOfProcess(process_id)) {
-    if (IsWindowVisible(window) && ClassOf(window) == "#32770") return true;
-  }
-  return false;
-}
+bool ShowsMessageBox(DWORD process_id) { return FindMessageBox(process_id) != nullptr; }
 
 std::string ClassOf(HWND window) {
   char name[256] = "";

@@ -9,7 +9,7 @@
 
 // Waits up to `timeout_ms` for a visible top-level window of process `process_id` that is not a message
 // box, and returns it; nullptr on time-out. A tool window shows itself only once all its controls exist.
-HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000);
+HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000, DWORD poll_ms = 20);
 
 // Whether process `process_id` shows a message box (a visible top-level window of class "#32770").
 bool ShowsMessageBox(DWORD process_id);
