@@ -4,11 +4,24 @@
 function(add_program name)
   add_executable(${name} WIN32 ${ARGN} ${name}.rc)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/common/res)
-  target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions>)
-  target_link_options(${name} PRIVATE -s -Wl,--gc-sections)
+  target_compile_options(${name} PRIVATE ${PROGRAM_CODE_OPTIONS})
+  target_link_options(${name} PRIVATE -s -Wl,--gc-sections ${PROGRAM_LINK_OPTIONS})
+  # The entry and the lean runtime, which keeps the library's exception machinery out of the program.
   target_link_libraries(${name} PRIVATE common_entry)
   install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
 
-# Flags for the code that goes into the programs.
+# Flags for the code that goes into the programs: no exceptions, and every function and datum in a
+# section of its own, so the linker drops what no program calls.
 set(PROGRAM_CODE_OPTIONS -fno-exceptions -ffunction-sections -fdata-sections)
+set(PROGRAM_LINK_OPTIONS "")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # 32-bit Windows unwinds a stack by its frames, not by tables. GCC's DWARF unwind tables serve only C++
+  # exceptions, which the programs do not use, and each table entry would keep its function from being
+  # dropped. (64-bit Windows unwinds by tables: that build keeps them.)
+  list(APPEND PROGRAM_CODE_OPTIONS -fno-asynchronous-unwind-tables)
+  # The oldest Windows the shipped programs load on, written into their PE header: Windows XP, 5.01, as
+  # both the subsystem and the operating system version (the linker would write 4.00).
+  list(APPEND PROGRAM_LINK_OPTIONS -Wl,--major-subsystem-version,5,--minor-subsystem-version,1
+       -Wl,--major-os-version,5,--minor-os-version,1)
+endif()

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built program file the way a player's Windows sees it: the expected PE format, a GUI program
 # (no console), icon group 1 and a version resource, no manifest, and imports of system DLLs only.
+# A shipped 32-bit program (pei-i386) must also load on Windows XP SP3 and stay small: its header names
+# Windows XP (5.01) as subsystem and OS version, it imports only the functions listed in
+# xp_sp3_imports.txt beside this script, and it is at most 64 KiB.
 # Usage: check_program_file.sh OBJDUMP PROGRAM.exe EXPECTED_FORMAT (pei-i386 or pei-x86-64)
 set -u
 export LC_ALL=C  # objdump translates its headings
@@ -26,6 +29,26 @@ grep -q '^0x000010 ' <<<"$resources" || fail "no version resource"
 grep -q '^0x000018 ' <<<"$resources" && fail "carries a manifest"
 
 size=$(stat -c %s "$program")
-[ "$failed" = 0 ] && echo "$program: $format, GUI, icon group 1, version, no manifest, $size bytes, imports:" \
+shipped=""
+if [ "$format" = pei-i386 ]; then
+  header() { sed -n "s/^$1[[:space:]]*//p" <<<"$dump"; }
+  for field in Subsystem OSystem; do
+    version="$(header Major${field}Version).$(header Minor${field}Version)"
+    [ "$version" = 5.1 ] || fail "${field/OSystem/OS} version $version in the header, not 5.01 (Windows XP)"
+  done
+  [ "$size" -le 65536 ] || fail "$size bytes, more than 64 KiB"
+  # Imports as "dll function", the DLL name in lower case as the list writes it.
+  imports=$(awk '/^\tDLL Name: / { dll = tolower($3); next }
+                 dll != "" && /^\t[0-9a-f]+\t/ { print dll, $NF }
+                 /^$/ { dll = "" }' <<<"$dump")
+  [ -n "$imports" ] || fail "no imported function found"
+  list=$(dirname "$0")/xp_sp3_imports.txt
+  while read -r import; do
+    fail "imports $import, not in $(basename "$list"): list it only once Windows XP SP3 is known to have it"
+  done < <(grep -vxF -f <(grep -v '^#' "$list" | grep .) <<<"$imports")
+  shipped=", Windows XP subsystem 5.01, $(wc -l <<<"$imports") functions from the XP list"
+fi
+
+[ "$failed" = 0 ] && echo "$program: $format, GUI, icon group 1, version, no manifest, $size bytes$shipped, imports:" \
   $(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$dump")
 exit $failed
