@@ -189,6 +189,21 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
   return run;
 }
 
+MessageBoxesRefused::MessageBoxesRefused() : module_(LoadLibraryA((BuildFolder() + "refuse_boxes.dll").c_str())) {
+  using Install = HHOOK (*)();
+  auto install = module_
+                     ? reinterpret_cast<Install>(reinterpret_cast<void*>(GetProcAddress(module_, "InstallBoxRefusal")))
+                     : nullptr;
+  if (install) hook_ = install();
+  SetEnvironmentVariableA("VH_REFUSE_MESSAGE_BOXES", "1");
+}
+
+MessageBoxesRefused::~MessageBoxesRefused() {
+  SetEnvironmentVariableA("VH_REFUSE_MESSAGE_BOXES", nullptr);
+  if (hook_) UnhookWindowsHookEx(hook_);
+  if (module_) FreeLibrary(module_);
+}
+
 std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
   SetEnvironmentVariableA("STUB_GAME_WINDOWS", windows.c_str());
   SetEnvironmentVariableA("STUB_GAME_MS", std::to_string(ms).c_str());

@@ -83,6 +83,22 @@ struct [[nodiscard]] ProgramRun {
 };
 ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms = 30000);
 
+// While it lives, the programs a test starts cannot show a message box: MessageBoxA fails in them as it
+// does where no window can be made. It hooks the creation of windows on the whole desktop (the hook of
+// refuse_boxes.dll, from the build folder) and marks the environment the programs inherit.
+class MessageBoxesRefused {
+ public:
+  MessageBoxesRefused();
+  ~MessageBoxesRefused();
+  MessageBoxesRefused(const MessageBoxesRefused&) = delete;
+  MessageBoxesRefused& operator=(const MessageBoxesRefused&) = delete;
+  bool Installed() const { return hook_ != nullptr; }
+
+ private:
+  HMODULE module_ = nullptr;
+  HHOOK hook_ = nullptr;
+};
+
 // Top-level windows of process `process_id` (visible or not).
 std::vector<HWND> WindowsOfProcess(DWORD process_id);
 // The message box (a visible top-level window of class "#32770") that process `process_id` shows, or
