@@ -218,7 +218,8 @@ class ToolWindow {
     int id;
   };
   // The next event, waiting for one when none has come yet. Events that came while the program was busy
-  // (even before the first wait) are handed out in order.
+  // (even before the first wait) are handed out in order. An event ends the wait at once however it came:
+  // by the mouse, the keyboard, or a message another program sent (an assistive tool's BM_CLICK).
   Event WaitForEvent();
 
  private:
