@@ -94,6 +94,18 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
   return TRUE;
 }
 
+BOOL CALLBACK CollectAnyWindow(HWND window, LPARAM context) {
+  reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  return TRUE;
+}
+
+// Every top-level window of the desktop, in Z order from the top.
+std::vector<HWND> DesktopWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectAnyWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 // The button set, told by which answer buttons the box carries.
 unsigned ButtonSet(HWND box) {
   bool ok = GetDlgItem(box, IDOK) != nullptr, cancel = GetDlgItem(box, IDCANCEL) != nullptr;
@@ -222,6 +234,20 @@ std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms
     return made == expected;
   });
   if (!shown) ADD_FAILURE() << "the stub game did not show its windows (" << windows << ")";
+  // A moment after they are shown, Wine activates the windows again and stacks them anew; a count of the
+  // game windows that meets one moving up misses it. The game is started once that has passed: once the
+  // order of the desktop's windows has held still for a while.
+  std::vector<HWND> order = DesktopWindows();
+  DWORD still_since = GetTickCount();
+  bool settled = WaitUntil([&] {
+    std::vector<HWND> now = DesktopWindows();
+    if (now != order) {
+      order = now;
+      still_since = GetTickCount();
+    }
+    return GetTickCount() - still_since >= Scaled(200);
+  });
+  if (!settled) ADD_FAILURE() << "the desktop's windows never held still after the stub game showed its own";
   return game;
 }
 
