@@ -1,7 +1,9 @@
 // The command-line parameter reader.
 #include "command_line.h"
 
-CommandLineReader::CommandLineReader(std::string_view command_line) : line_(command_line) {
+#include <utility>
+
+CommandLineReader::CommandLineReader(std::string command_line) : line_(std::move(command_line)) {
   Next();  // the program's own name
 }
 
@@ -13,12 +15,12 @@ std::string CommandLineReader::Next() {
   if (line_[pos_] == '"') {
     // A double quote (22) is never the second byte of a Shift_JIS character, so a byte search is safe.
     size_t close = line_.find('"', start + 1);
-    size_t end = close == std::string_view::npos ? line_.size() : close;
-    pos_ = close == std::string_view::npos ? line_.size() : close + 1;
-    return std::string(line_.substr(start + 1, end - start - 1));
+    size_t end = close == std::string::npos ? line_.size() : close;
+    pos_ = close == std::string::npos ? line_.size() : close + 1;
+    return line_.substr(start + 1, end - start - 1);
   }
   size_t end = line_.find(' ', start);
-  if (end == std::string_view::npos) end = line_.size();
+  if (end == std::string::npos) end = line_.size();
   pos_ = end;
-  return std::string(line_.substr(start, end - start));
+  return line_.substr(start, end - start);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 class CommandLineReader {
  public:
-  // Takes the whole command line, program name first, and skips the program name (quoted or not).
-  explicit CommandLineReader(std::string_view command_line);
+  // Takes the whole command line, program name first, and skips the program name (quoted or not). The
+  // reader keeps its own copy, so the text handed over may be a temporary.
+  explicit CommandLineReader(std::string command_line);
 
   // The next parameter, or the empty text when none is left. Parameters are separated by one or more
   // spaces; a tab is part of a parameter. A parameter that begins with a double quote runs to the next
@@ -16,6 +16,6 @@ class CommandLineReader {
   std::string Next();
 
  private:
-  std::string_view line_;
+  std::string line_;
   size_t pos_ = 0;
 };

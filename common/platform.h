@@ -128,10 +128,27 @@ std::string ProcessCommandLine();
 enum Buttons : unsigned { kButtonsOk = 0, kButtonsYesNoCancel = 3, kButtonsYesNo = 4 };
 enum Answer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
-// Shows a message box without icon and waits for the player's answer. Its owner is the foreground window
-// when that belongs to this process, else none; the thread's other visible, enabled top-level windows are
-// disabled while the box is up, so nothing else of the program takes input meanwhile.
+// Shows a message box without icon and waits for the player's answer, always one of the box's buttons. A
+// box that could not be shown answers as CautiousAnswer says, so a failure is never taken for consent.
+// Its owner is the foreground window when that belongs to this process, else none; the thread's other
+// visible, enabled top-level windows are disabled while the box is up, so nothing else of the program
+// takes input meanwhile.
 int ShowMessage(const std::string& text, const std::string& title, Buttons buttons);
+
+// The answer of a box of `buttons` for what MessageBoxA returned: the player's answer when it is Yes or
+// No, or Cancel on a box that has it; for anything else, above all 0 (the box could not be shown), the
+// cautious answer: OK for OK, No for Yes/No, Cancel for Yes/No/Cancel.
+constexpr Answer CautiousAnswer(Buttons buttons, int returned) {
+  switch (buttons) {
+    case kButtonsOk:
+      return kAnswerOk;
+    case kButtonsYesNo:
+      return returned == kAnswerYes ? kAnswerYes : kAnswerNo;
+    case kButtonsYesNoCancel:
+      return returned == kAnswerYes || returned == kAnswerNo ? static_cast<Answer>(returned) : kAnswerCancel;
+  }
+  return kAnswerCancel;
+}
 
 // ---- The top-level windows of the desktop ----
 
@@ -201,7 +218,8 @@ class ToolWindow {
     int id;
   };
   // The next event, waiting for one when none has come yet. Events that came while the program was busy
-  // (even before the first wait) are handed out in order.
+  // (even before the first wait) are handed out in order. An event ends the wait at once however it came:
+  // by the mouse, the keyboard, or a message another program sent (an assistive tool's BM_CLICK).
   Event WaitForEvent();
 
  private:

@@ -37,7 +37,8 @@ int ShowMessage(const std::string& text, const std::string& title, Buttons butto
 
   DisabledWindows disabled{owner, {}};
   EnumWindows(DisableOne, reinterpret_cast<LPARAM>(&disabled));
-  int answer = MessageBoxA(owner, text.c_str(), title.c_str(), buttons);
+  // MessageBoxA gives 0 when it cannot show its box (Wine gives -1 when it cannot make the box's window).
+  int answer = CautiousAnswer(buttons, MessageBoxA(owner, text.c_str(), title.c_str(), buttons));
   for (HWND window : disabled.windows) EnableWindow(window, TRUE);
   return answer;
 }

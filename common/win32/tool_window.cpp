@@ -36,18 +36,26 @@ struct ToolWindowProcedure {
     }
   }
 
+  // Keeps what the player did for the loop, and wakes the loop. A message sent from another thread or
+  // program (a screen reader's BM_CLICK, a close request) is handled inside GetMessageA, which then goes
+  // on waiting: only a message in the queue makes it return.
+  static void Record(ToolWindow& tool, ToolWindow::Event event) {
+    tool.events_.push_back(event);
+    PostMessageA(Handle(tool), WM_NULL, 0, 0);
+  }
+
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     auto* tool = reinterpret_cast<ToolWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (tool) {
       switch (message) {
         case WM_CLOSE:
           // The loop decides; the window is destroyed only when the tool ends.
-          tool->events_.push_back({ToolWindow::Event::Close, 0});
+          Record(*tool, {ToolWindow::Event::Close, 0});
           return 0;
         case WM_COMMAND:
           if (lparam != 0) {
-            tool->events_.push_back({ToolWindow::Event::Command,
-                                     static_cast<int>(GetWindowLongPtrA(reinterpret_cast<HWND>(lparam), GWLP_ID))});
+            Record(*tool, {ToolWindow::Event::Command,
+                           static_cast<int>(GetWindowLongPtrA(reinterpret_cast<HWND>(lparam), GWLP_ID))});
             return 0;
           }
           if (LOWORD(wparam) == kTabForward || LOWORD(wparam) == kTabBackward) {

@@ -58,4 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "-direct -txt \x83\x5C\x81\x5E"}),
     [](const testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
+// The launcher hands the reader the command line as a temporary text, gone before the first parameter is
+// read: the reader must read its own copy. Long parameters live on the heap, where a stale read shows.
+std::string TheProcessCommandLine(const std::string& parameters) { return "launcher.exe " + parameters; }
+
+TEST(CommandLineReaderTest, ReadsItsOwnCopyOfATemporaryCommandLine) {
+  const std::string first(300, 'a'), second = std::string(200, 'b') + " " + std::string(200, 'c');
+  std::string third;
+  for (int i = 0; i < 250; ++i) third += "\x83\x5C";  // ソ, whose second byte is a backslash
+  CommandLineReader parameters(TheProcessCommandLine(first + "   \"" + second + "\" " + third));
+  EXPECT_EQ(parameters.Next(), first);
+  EXPECT_EQ(parameters.Next(), second);
+  EXPECT_EQ(parameters.Next(), third);
+  EXPECT_EQ(parameters.Next(), "");
+
+  CommandLineReader again(TheProcessCommandLine(first + " " + third));
+  EXPECT_EQ(CollectGameArguments(again), "-direct -txt " + first + " " + third);
+}
+
 }  // namespace

@@ -15,21 +15,20 @@ namespace {
 // there is a Yes, else OK. Returns false when it did not end.
 bool NormalStart(const SampleInstallation& install) {
   RunningProgram launcher(install.Launcher(), "", install.mod);
-  for (DWORD start = GetTickCount(); GetTickCount() - start < 30000;) {
+  for (DWORD start = GetTickCount(); GetTickCount() - start < Scaled(30000);) {
     if (launcher.WaitForExit(20)) return true;
     MessageBoxSeen box;
-    if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20)) AnswerMessageBox(launcher.Id(), IDOK, &box, 20);
+    // A box without Yes or OK ends the start: no answer would be the player's.
+    if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20) && !box.text.empty() &&
+        !AnswerMessageBox(launcher.Id(), IDOK, &box, 20)) {
+      return false;
+    }
   }
   return false;
 }
 
 // Ends a process by its id, as a crash would.
-void KillProcess(DWORD id) {
-  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
-  TerminateProcess(process, 1);
-  WaitForSingleObject(process, 10000);
-  CloseHandle(process);
-}
+void KillProcess(DWORD id) { EXPECT_TRUE(KillProcessById(id)) << "process " << id << " did not end"; }
 
 struct Row {
   const char* name;

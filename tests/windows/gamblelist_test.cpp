@@ -68,15 +68,9 @@ struct Tool {
     }
     return checked;
   }
-  // Presses a button: the command a click sends the window. (A BM_CLICK from outside can lose its click
-  // to the activation that Wine's X11 driver carries out asynchronously.) The caller answers the boxes
-  // the press brings.
-  void Press(int id) { ASSERT_TRUE(PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), LPARAM(Control(id)))); }
-  // Ticks or clears a check box, as a click on it does: the state changes and the window hears of it.
-  void Toggle(int id) {
-    SendMessageA(Control(id), BM_SETCHECK, IsChecked(Control(id)) ? BST_UNCHECKED : BST_CHECKED, 0);
-    Press(id);
-  }
+  // Presses a button, or ticks or clears a check box, as assistive tools do: with a sent BM_CLICK. The
+  // caller answers the boxes the press brings.
+  void Press(int id) { ASSERT_TRUE(Click(Control(id))) << "pressing " << id; }
   MessageBoxSeen AnswerBox() {
     MessageBoxSeen seen;
     EXPECT_TRUE(AnswerMessageBox(program.Id(), IDOK, &seen));
@@ -248,8 +242,8 @@ TEST(GambleListTest, ApplyWritesTheCheckedCategoriesAndKeepsTheTailOfALongerFile
   Tool tool(mod.path);
   tool.Press(33);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
-  tool.Toggle(0);   // axes
-  tool.Toggle(26);  // sorceress items
+  tool.Press(0);   // ticks axes
+  tool.Press(26);  // and sorceress items
   tool.Press(34);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAlwaysRows + "hand axe\thax\r\naxe\taxe\r\neagle orb\tob1\r\ngreat axe\tgax\r\n");

@@ -215,10 +215,7 @@ TEST(GameCycleTest, AStartAfterAnAbnormalEndRepairsTheGameFolder) {
     launcher.Expect(WelcomeText(), kYesNo, IDYES);
     StubGameStart game = launcher.Game();
     launcher.Kill();
-    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, game.process_id);
-    TerminateProcess(process, 1);
-    WaitForSingleObject(process, 10000);
-    CloseHandle(process);
+    ASSERT_TRUE(KillProcessById(game.process_id)) << "the game did not end";
   }
   EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
   // An item-ratio file left behind, longer than the table, must not reach the game with stray bytes.

@@ -87,6 +87,39 @@ TEST(LauncherStartTest, ChecksPassOnToTheBackup) {
   ExpectRefusedStart(folder, {{WelcomeText(), kYesNo}}, {IDNO});
 }
 
+// ---- A box that cannot be shown ----
+
+// A player's game patched after the backup: game.exe has a new date and contents.
+void PatchGame(const SampleInstallation& install) {
+  WriteBytes(install.game + "game.exe", "patched game.exe\r\n");
+  SetLocalWriteTime(install.game + "game.exe", 2011, 5, 5, 12, 0);
+}
+
+TEST(LauncherStartTest, ABoxThatCannotBeShownIsNoConsent) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const SampleInstallation&);
+  } cases[] = {
+      // The welcome box: no backup is made without the player's Yes.
+      {"first start", [](const SampleInstallation&) {}},
+      // The refresh box: going on would put the older backup over the patched game after the run.
+      {"patched game",
+       [](const SampleInstallation& install) {
+         install.MakeBackup();
+         PatchGame(install);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleInstallation install;
+    c.prepare(install);
+    MessageBoxesRefused refused;
+    ASSERT_TRUE(refused.Installed());
+    ExpectRefusedStart(install, {}, {});
+    EXPECT_TRUE(StubGameStarts(install.StubGameLog()).empty()) << "the game ran";
+  }
+}
+
 // ---- Census and instance policy ----
 
 // Makes the game folder look staged: its game.exe is the mod's, dated 01/10/2004.

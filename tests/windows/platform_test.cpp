@@ -317,19 +317,20 @@ TEST(ShowMessageTest, OwnedByOurForegroundWindowWhileOurOtherWindowsWait) {
   ASSERT_EQ(GetForegroundWindow(), own);
 
   HWND owner = nullptr;
-  bool other_enabled = true, own_enabled = true;
+  bool other_enabled = true, own_enabled = true, answered = false;
   std::thread player([&] {
     HWND box = nullptr;
-    WaitUntil([&] { return (box = FindMessageBox(GetCurrentProcessId())) != nullptr; });
+    if (!WaitUntil([&] { return (box = FindMessageBox(GetCurrentProcessId())) != nullptr; })) return;
     owner = GetWindow(box, GW_OWNER);
     other_enabled = IsWindowEnabled(other) != FALSE;
     own_enabled = IsWindowEnabled(own) != FALSE;
     MessageBoxSeen seen;
-    AnswerMessageBox(GetCurrentProcessId(), IDOK, &seen);
+    answered = AnswerMessageBox(GetCurrentProcessId(), IDOK, &seen);
   });
   platform::ShowMessage("text", "title", platform::kButtonsOk);
   player.join();
 
+  EXPECT_TRUE(answered);
   EXPECT_EQ(owner, own);
   EXPECT_FALSE(own_enabled);
   EXPECT_FALSE(other_enabled);

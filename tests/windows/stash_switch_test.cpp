@@ -167,4 +167,18 @@ TEST(StashSwitchGuardTest, ARunningGameRefusesAndTouchesNothing) {
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 
+TEST(StashSwitchGuardTest, ABoxThatCannotBeShownSwitchesNothing) {
+  TemporaryFolder mod;
+  Lay(mod.path, {"stash one", "stash two", nullptr});
+  std::string before = Snapshot(mod.path);
+  MessageBoxesRefused refused;
+  ASSERT_TRUE(refused.Installed());
+  RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
+  ProgramRun run = RunAndAnswer(tool, {});
+  ASSERT_TRUE(run.ended);
+  EXPECT_EQ(run.exit_code, 0u);
+  EXPECT_TRUE(run.boxes.empty());
+  EXPECT_EQ(Snapshot(mod.path), before);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ double Seconds() {
   QueryPerformanceCounter(&now);
   QueryPerformanceFrequency(&frequency);
   return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Ends the benchmark: a figure that did not come is no figure.
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "bench: %s\n", what.c_str());
+  std::exit(1);
 }
 
 double MedianOf(std::vector<double> times) {
@@ -60,7 +67,7 @@ const Sized kGameFileSizes[21] = {{"Bnclient.dll", 312},   {"D2Client.dll", 1124
 double RunToEnd(const std::string& program, const std::string& folder) {
   double start = Seconds();
   RunningProgram run(program, "", folder);
-  run.WaitForExit(600000);
+  if (!run.WaitForExit(600000)) Fail(program + " did not end");
   return Seconds() - start;
 }
 
@@ -69,7 +76,7 @@ double RunToEnd(const std::string& program, const std::string& folder) {
 double StartToWindow(const std::string& program, const std::string& arguments, const std::string& folder) {
   double start = Seconds();
   RunningProgram run(program, arguments, folder);
-  WaitForMainWindow(run.Id(), 30000, 1);
+  if (!WaitForMainWindow(run.Id(), 30000, 1)) Fail(program + " showed no window");
   double elapsed = Seconds() - start;
   run.Kill();
   return elapsed;

@@ -1,10 +1,39 @@
 // Starting programs, and answering their message boxes from outside.
 #include "driver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "files.h"
+#include "window_reader.h"
+
+namespace {
+
+double ReadTimeScale() {
+  const char* setting = std::getenv("VH_TEST_TIME_SCALE");
+  if (!setting || !*setting) return 1;
+  char* end = nullptr;
+  errno = 0;
+  double factor = std::strtod(setting, &end);
+  if (*end != '\0' || errno != 0 || !(factor > 0) || factor > 1000) {
+    std::fprintf(stderr, "VH_TEST_TIME_SCALE is \"%s\": give a positive number such as 2 or 0.5\n", setting);
+    std::fflush(stderr);
+    std::exit(2);
+  }
+  return factor;
+}
+
+}  // namespace
+
+DWORD Scaled(DWORD ms) {
+  static const double factor = ReadTimeScale();
+  return static_cast<DWORD>(ms * factor + 0.5);
+}
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
   std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
@@ -27,7 +56,7 @@ RunningProgram::~RunningProgram() {
 }
 
 bool RunningProgram::WaitForExit(DWORD timeout_ms, DWORD* exit_code) {
-  if (!process_ || WaitForSingleObject(process_, timeout_ms) != WAIT_OBJECT_0) return false;
+  if (!process_ || WaitForSingleObject(process_, Scaled(timeout_ms)) != WAIT_OBJECT_0) return false;
   if (exit_code) GetExitCodeProcess(process_, exit_code);
   return true;
 }
@@ -35,8 +64,19 @@ bool RunningProgram::WaitForExit(DWORD timeout_ms, DWORD* exit_code) {
 void RunningProgram::Kill() {
   if (process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_, 99);
-    WaitForSingleObject(process_, 10000);
+    if (WaitForSingleObject(process_, Scaled(10000)) != WAIT_OBJECT_0) {
+      ADD_FAILURE() << "process " << id_ << " was killed but did not end";
+    }
   }
+}
+
+bool KillProcessById(DWORD process_id) {
+  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process_id);
+  if (!process) return false;
+  TerminateProcess(process, 1);
+  bool ended = WaitForSingleObject(process, Scaled(10000)) == WAIT_OBJECT_0;
+  CloseHandle(process);
+  return ended;
 }
 
 namespace {
@@ -52,6 +92,18 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
   GetWindowThreadProcessId(window, &owner);
   if (owner == wanted->process_id) wanted->windows.push_back(window);
   return TRUE;
+}
+
+BOOL CALLBACK CollectAnyWindow(HWND window, LPARAM context) {
+  reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  return TRUE;
+}
+
+// Every top-level window of the desktop, in Z order from the top.
+std::vector<HWND> DesktopWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectAnyWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
 }
 
 // The button set, told by which answer buttons the box carries.
@@ -74,6 +126,29 @@ std::string WindowText(HWND window) {
   return text;
 }
 
+MessageBoxSeen ReadBox(HWND box) {
+  MessageBoxSeen seen;
+  seen.title = WindowText(box);
+  // The text is the static control 0xFFFF of the box.
+  seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+  seen.buttons = ButtonSet(box);
+  return seen;
+}
+
+// What became of pressing a button of a box.
+enum class Press { Closed, NoSuchButton, StillOpen };
+
+// Presses the button of `box` (recorded as `seen`) whose answer id is `answer`, and waits for the box to
+// go, so that nothing can meet it again and give it the next answer. A box that stays is a test failure.
+Press PressBoxButton(HWND box, const MessageBoxSeen& seen, int answer) {
+  HWND button = GetDlgItem(box, answer);
+  if (!button) return Press::NoSuchButton;
+  if (Click(button) && WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000)) return Press::Closed;
+  ADD_FAILURE() << "the box " << testing::PrintToString(seen.text) << " did not close within " << Scaled(5000)
+                << " ms of pressing its button " << answer;
+  return Press::StillOpen;
+}
+
 }  // namespace
 
 HWND FindMessageBox(DWORD process_id) {
@@ -94,45 +169,51 @@ std::vector<HWND> WindowsOfProcess(DWORD process_id) {
 bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms) {
   HWND box = nullptr;
   if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
-  seen->title = WindowText(box);
-  // The text is the static control 0xFFFF of the box.
-  seen->text = WindowText(GetDlgItem(box, 0xFFFF));
-  seen->buttons = ButtonSet(box);
-  HWND button = GetDlgItem(box, answer);
-  if (!button) return false;
-  SendMessageA(button, BM_CLICK, 0, 0);
-  // Wait for the box to go, so the next search cannot meet it again.
-  return WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000);
+  *seen = ReadBox(box);
+  return PressBoxButton(box, *seen, answer) == Press::Closed;
 }
 
 ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms) {
   ProgramRun run;
-  DWORD start = GetTickCount();
+  DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
   size_t next_answer = 0;
-  while (GetTickCount() - start < timeout_ms) {
+  while (GetTickCount() - start < limit) {
     if (program.WaitForExit(0, &run.exit_code)) {
       run.ended = true;
       return run;
     }
     HWND box = FindMessageBox(program.Id());
-    if (box) {
-      MessageBoxSeen seen;
-      // A box beyond the answers given is recorded and left unanswered: the program is then killed.
-      int answer = next_answer < answers.size() ? answers[next_answer++] : 0;
-      if (answer == 0) {
-        seen.title = WindowText(box);
-        seen.text = WindowText(GetDlgItem(box, 0xFFFF));
-        seen.buttons = ButtonSet(box);
-        run.boxes.push_back(seen);
-        break;
-      }
-      if (AnswerMessageBox(program.Id(), answer, &seen, 1000)) run.boxes.push_back(seen);
+    if (!box) {
+      Sleep(20);
       continue;
     }
-    Sleep(20);
+    run.boxes.push_back(ReadBox(box));
+    // A box beyond the answers given is recorded and left unanswered: the program is then killed.
+    if (next_answer == answers.size()) break;
+    int answer = answers[next_answer++];
+    Press pressed = PressBoxButton(box, run.boxes.back(), answer);
+    if (pressed == Press::NoSuchButton) {
+      ADD_FAILURE() << "the box " << testing::PrintToString(run.boxes.back().text) << " has no button " << answer;
+    }
+    if (pressed != Press::Closed) break;
   }
   program.Kill();
   return run;
+}
+
+MessageBoxesRefused::MessageBoxesRefused() : module_(LoadLibraryA((BuildFolder() + "refuse_boxes.dll").c_str())) {
+  using Install = HHOOK (*)();
+  auto install = module_
+                     ? reinterpret_cast<Install>(reinterpret_cast<void*>(GetProcAddress(module_, "InstallBoxRefusal")))
+                     : nullptr;
+  if (install) hook_ = install();
+  SetEnvironmentVariableA("VH_REFUSE_MESSAGE_BOXES", "1");
+}
+
+MessageBoxesRefused::~MessageBoxesRefused() {
+  SetEnvironmentVariableA("VH_REFUSE_MESSAGE_BOXES", nullptr);
+  if (hook_) UnhookWindowsHookEx(hook_);
+  if (module_) FreeLibrary(module_);
 }
 
 std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
@@ -143,7 +224,7 @@ std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms
   SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
 
   size_t expected = 1 + std::count(windows.begin(), windows.end(), ',');
-  WaitUntil([&] {
+  bool shown = WaitUntil([&] {
     size_t made = 0;
     for (HWND window : WindowsOfProcess(game->Id())) {
       char class_name[32] = "";
@@ -152,6 +233,21 @@ std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms
     }
     return made == expected;
   });
+  if (!shown) ADD_FAILURE() << "the stub game did not show its windows (" << windows << ")";
+  // A moment after they are shown, Wine activates the windows again and stacks them anew; a count of the
+  // game windows that meets one moving up misses it. The game is started once that has passed: once the
+  // order of the desktop's windows has held still for a while.
+  std::vector<HWND> order = DesktopWindows();
+  DWORD still_since = GetTickCount();
+  bool settled = WaitUntil([&] {
+    std::vector<HWND> now = DesktopWindows();
+    if (now != order) {
+      order = now;
+      still_since = GetTickCount();
+    }
+    return GetTickCount() - still_since >= Scaled(200);
+  });
+  if (!settled) ADD_FAILURE() << "the desktop's windows never held still after the stub game showed its own";
   return game;
 }
 

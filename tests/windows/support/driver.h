@@ -8,6 +8,27 @@
 #include <string>
 #include <vector>
 
+// ---- Time ----
+
+// Every time limit of these tests is written for a machine of ordinary speed and stretched by one factor:
+// the environment variable VH_TEST_TIME_SCALE, a positive number (default 1). A slow or busy machine sets
+// it to 2 or 3. `ms` times the factor; a factor that is no positive number ends the test program with a
+// message on its standard error.
+DWORD Scaled(DWORD ms);
+
+// Waits up to `timeout_ms` (scaled) until `condition()` holds, checking every `poll_ms`; false on time-out.
+template <typename Condition>
+[[nodiscard]] bool WaitUntil(Condition condition, DWORD timeout_ms = 15000, DWORD poll_ms = 20) {
+  DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
+  while (!condition()) {
+    if (GetTickCount() - start > limit) return false;
+    Sleep(poll_ms);
+  }
+  return true;
+}
+
+// ---- Programs ----
+
 // A program started by a test; killed when the test lets go of it while it still runs.
 class RunningProgram {
  public:
@@ -20,14 +41,22 @@ class RunningProgram {
 
   bool Started() const { return process_ != nullptr; }
   DWORD Id() const { return id_; }
-  // Waits up to `timeout_ms` for the program to end; true with its exit code when it has.
-  bool WaitForExit(DWORD timeout_ms, DWORD* exit_code = nullptr);
+  // Waits up to `timeout_ms` (scaled) for the program to end; true with its exit code when it has.
+  [[nodiscard]] bool WaitForExit(DWORD timeout_ms, DWORD* exit_code = nullptr);
+  // Ends the program at once, as a crash would, and waits until it is gone; a program that outlives the
+  // wait is a test failure.
   void Kill();
 
  private:
   HANDLE process_ = nullptr;
   DWORD id_ = 0;
 };
+
+// Ends process `process_id` at once, as a crash would; false when it could not be opened or outlives the
+// wait for its end.
+[[nodiscard]] bool KillProcessById(DWORD process_id);
+
+// ---- Message boxes ----
 
 // A message box as the player saw it.
 struct MessageBoxSeen {
@@ -36,20 +65,39 @@ struct MessageBoxSeen {
   unsigned buttons = ~0u;  // the button set as MessageBoxA takes it: 0 OK, 3 Yes No Cancel, 4 Yes No
 };
 
-// Waits up to `timeout_ms` for a message box of process `process_id`, records it into `seen` and presses
-// the button whose answer id is `answer` (1 OK, 2 Cancel, 6 Yes, 7 No). False when no box appeared or it
-// has no such button.
-bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms = 15000);
+// Waits up to `timeout_ms` (scaled) for a message box of process `process_id`, records it into `seen`, then
+// presses the button whose answer id is `answer` (1 OK, 2 Cancel, 6 Yes, 7 No) with a sent BM_CLICK and
+// waits for the box to close. False when no box appeared, or it has no such button (it is recorded and
+// left open). A box that does not close after the press is a test failure, with a message that says so.
+[[nodiscard]] bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms = 15000);
 
-// The message boxes a program showed, answered in turn, until it ended. Each answer in `answers` is given
-// to the next box; a program that shows more boxes than answers, or that does not end within
-// `timeout_ms`, is killed and the result says so.
-struct ProgramRun {
+// The message boxes a program showed, answered in turn, until it ended. Each box is recorded before it
+// is answered, and each answer in `answers` goes to the next box. A program that shows more boxes than
+// answers, or does not end within `timeout_ms` (scaled), is killed and the result says so. A box without
+// the button of its answer, or one that does not close after the press, is a test failure and the
+// program is killed too, so that no box ever takes the answer meant for the next one.
+struct [[nodiscard]] ProgramRun {
   std::vector<MessageBoxSeen> boxes;
   bool ended = false;
   DWORD exit_code = ~0u;
 };
 ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms = 30000);
+
+// While it lives, the programs a test starts cannot show a message box: MessageBoxA fails in them as it
+// does where no window can be made. It hooks the creation of windows on the whole desktop (the hook of
+// refuse_boxes.dll, from the build folder) and marks the environment the programs inherit.
+class MessageBoxesRefused {
+ public:
+  MessageBoxesRefused();
+  ~MessageBoxesRefused();
+  MessageBoxesRefused(const MessageBoxesRefused&) = delete;
+  MessageBoxesRefused& operator=(const MessageBoxesRefused&) = delete;
+  bool Installed() const { return hook_ != nullptr; }
+
+ private:
+  HMODULE module_ = nullptr;
+  HHOOK hook_ = nullptr;
+};
 
 // Top-level windows of process `process_id` (visible or not).
 std::vector<HWND> WindowsOfProcess(DWORD process_id);
@@ -57,8 +105,11 @@ std::vector<HWND> WindowsOfProcess(DWORD process_id);
 // nullptr.
 HWND FindMessageBox(DWORD process_id);
 
+// ---- The stub game ----
+
 // Starts the stub game (from the build folder) showing `windows`, a comma-separated list of visible,
-// hidden and tool, titled "Diablo II", for `ms` milliseconds, and waits until they all exist.
+// hidden and tool, titled "Diablo II", for `ms` milliseconds, and waits until they all exist; a game
+// whose windows do not all come is a test failure.
 std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms = 60000);
 
 // One start of the stub game, as it recorded it.
@@ -69,19 +120,9 @@ struct StubGameStart {
 };
 std::vector<StubGameStart> StubGameStarts(const std::string& log);
 
-// Waits until the stub game has been started `count` times in all, by its log; false on time-out.
-bool WaitForStubGameStarts(const std::string& log, size_t count, DWORD timeout_ms = 15000);
+// Waits up to `timeout_ms` (scaled) until the stub game has been started `count` times in all, by its
+// log; false on time-out.
+[[nodiscard]] bool WaitForStubGameStarts(const std::string& log, size_t count, DWORD timeout_ms = 15000);
 
 // Ends a running stub game as a player quits the game: closes its window.
 void EndStubGame(DWORD process_id);
-
-// Waits up to `timeout_ms` until `condition()` holds, checking every `poll_ms`.
-template <typename Condition>
-bool WaitUntil(Condition condition, DWORD timeout_ms = 15000, DWORD poll_ms = 20) {
-  DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > timeout_ms) return false;
-    Sleep(poll_ms);
-  }
-  return true;
-}

@@ -1,11 +1,13 @@
 // Inspecting and driving another program's window from outside.
 #include "window_reader.h"
 
+#include <gtest/gtest.h>
+
 #include "driver.h"
 
 HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms, DWORD poll_ms) {
   HWND found = nullptr;
-  WaitUntil(
+  bool shown = WaitUntil(
       [&] {
         for (HWND window : WindowsOfProcess(process_id)) {
           if (IsWindowVisible(window) && ClassOf(window) != "#32770") {
@@ -16,7 +18,7 @@ HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms, DWORD poll_ms) {
         return false;
       },
       timeout_ms, poll_ms);
-  return found;
+  return shown ? found : nullptr;
 }
 
 bool ShowsMessageBox(DWORD process_id) { return FindMessageBox(process_id) != nullptr; }
@@ -44,7 +46,7 @@ DWORD ClassStyleOf(HWND window) { return static_cast<DWORD>(GetClassLongPtrA(win
 
 HFONT FontOf(HWND control) {
   DWORD_PTR font = 0;
-  if (SendMessageTimeoutA(control, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, 5000, &font) && font) {
+  if (SendMessageTimeoutA(control, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, Scaled(5000), &font) && font) {
     return reinterpret_cast<HFONT>(font);
   }
   // Wine's answer from another process is 0: read the handle where its controls keep it.
@@ -61,7 +63,11 @@ HFONT FontOf(HWND control) {
 
 bool IsChecked(HWND button) {
   DWORD_PTR state = 0;
-  return SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state) && state == BST_CHECKED;
+  if (!SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, Scaled(5000), &state)) {
+    ADD_FAILURE() << "button " << button << " did not answer BM_GETCHECK";
+    return false;
+  }
+  return state == BST_CHECKED;
 }
 
 ControlSeen InspectControl(HWND control) {
@@ -105,6 +111,19 @@ int FocusedControlId(HWND window) {
   return static_cast<int>(GetWindowLongPtrA(focus, GWLP_ID));
 }
 
+bool WaitUntilPainted(HWND window, DWORD timeout_ms) {
+  return WaitUntil(
+      [&] {
+        RECT unpainted;
+        if (GetUpdateRect(window, &unpainted, FALSE)) return false;
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+          if (GetUpdateRect(child, &unpainted, FALSE)) return false;
+        }
+        return true;
+      },
+      timeout_ms);
+}
+
 bool BringForward(HWND window) {
   if (GetForegroundWindow() != window) SetForegroundWindow(window);
   // The window's own thread activates it, and gives it the focus, a moment after it is made the foreground.
@@ -144,7 +163,14 @@ bool PressTab(HWND window, bool backward, DWORD timeout_ms) {
   return WaitUntil([&] { return FocusOf(window) != before; }, timeout_ms);
 }
 
+bool PostMouseClick(HWND control) {
+  RECT client = {};
+  if (!GetClientRect(control, &client)) return false;
+  LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+  return PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, middle) && PostMessageA(control, WM_LBUTTONUP, 0, middle);
+}
+
 bool Click(HWND button, DWORD timeout_ms) {
   DWORD_PTR answer = 0;
-  return SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, timeout_ms, &answer) != 0;
+  return SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, Scaled(timeout_ms), &answer) != 0;
 }

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// Waits up to `timeout_ms` for a visible top-level window of process `process_id` that is not a message
-// box, and returns it; nullptr on time-out. A tool window shows itself only once all its controls exist.
-HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000, DWORD poll_ms = 20);
+// Waits up to `timeout_ms` (scaled) for a visible top-level window of process `process_id` that is not a
+// message box, and returns it; nullptr on time-out. A tool window shows itself only once all its controls
+// exist.
+[[nodiscard]] HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000, DWORD poll_ms = 20);
 
 // Whether process `process_id` shows a message box (a visible top-level window of class "#32770").
 bool ShowsMessageBox(DWORD process_id);
@@ -26,7 +27,9 @@ DWORD ClassStyleOf(HWND window);
 // Static at 0), which can be read from any process. Stock fonts are the same handle in every process.
 HFONT FontOf(HWND control);
 
-// BM_GETCHECK of a button of any process: true when it answers BST_CHECKED.
+// BM_GETCHECK of a button of any process: true when it answers BST_CHECKED. A button that does not answer
+// within a few seconds is a test failure. (A message sent from another thread is handled inside the
+// receiving thread's wait for messages, which goes on waiting: asking never wakes a program's loop.)
 bool IsChecked(HWND button);
 
 // A control as the player meets it.
@@ -51,19 +54,29 @@ HWND FocusOf(HWND window);
 // window itself, say).
 int FocusedControlId(HWND window);
 
+// Waits up to `timeout_ms` (scaled) until `window` and its controls have painted themselves. A window is
+// painted only when no other message waits for it, so by then its start-up messages have been handled.
+[[nodiscard]] bool WaitUntilPainted(HWND window, DWORD timeout_ms = 5000);
+
 // Makes `window` the foreground window and waits until its thread has activated it and given the
 // focus to it or to one of its controls; false when that does not happen within a few seconds.
-bool BringForward(HWND window);
+[[nodiscard]] bool BringForward(HWND window);
 
 // Brings `window` to the foreground and types `virtual_key`, with Shift held when `shift`, through
 // SendInput, as the player's keyboard does. False when the window could not be brought forward or the
 // keys were not taken.
-bool PressKey(HWND window, WORD virtual_key, bool shift = false);
+[[nodiscard]] bool PressKey(HWND window, WORD virtual_key, bool shift = false);
 
-// Types Tab (Shift+Tab when `backward`) into `window` and waits up to `timeout_ms` for the focus in its
-// thread to move; false when it did not move.
-bool PressTab(HWND window, bool backward = false, DWORD timeout_ms = 5000);
+// Types Tab (Shift+Tab when `backward`) into `window` and waits up to `timeout_ms` (scaled) for the focus
+// in its thread to move; false when it did not move.
+[[nodiscard]] bool PressTab(HWND window, bool backward = false, DWORD timeout_ms = 5000);
 
-// Clicks a button of any process with BM_CLICK, which also checks radio buttons and check boxes (a
-// WM_COMMAND would not), and waits up to `timeout_ms` for the click to be handled. False on time-out.
-bool Click(HWND button, DWORD timeout_ms = 5000);
+// Clicks the middle of `control` with the left mouse button: posts it the press and the release, the
+// messages a click puts in the program's queue. (The tool windows stand partly below the bottom of a
+// 768-pixel screen, out of the reach of the pointer.) False when they could not be posted.
+[[nodiscard]] bool PostMouseClick(HWND control);
+
+// Presses a button of any process as assistive tools do: sends it BM_CLICK, which also checks radio
+// buttons and check boxes (a WM_COMMAND would not), and waits up to `timeout_ms` (scaled) for the button
+// to have handled it. False on time-out. What the program does about the press may come later.
+[[nodiscard]] bool Click(HWND button, DWORD timeout_ms = 5000);

@@ -1,0 +1,181 @@
+// Every way the controls of the two tool windows are pressed, the player's and an assistive tool's: the
+// mouse, the keyboard (Space on the focused control) and a BM_CLICK sent from another program. Each press
+// must act at once, though nothing else happens on the display afterwards.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "driver.h"
+#include "files.h"
+#include "window_reader.h"
+
+namespace {
+
+// What pressing a control does, as seen from outside.
+enum class Reaction {
+  Ends,       // the tool ends
+  ShowsBox,   // the tool shows the box of a successful apply
+  ChecksAll,  // every category's check box becomes checked
+  ClearsAll,  // every category's check box becomes clear
+  Flips,      // the control's own check state turns over
+};
+
+struct Control {
+  const char* name;
+  const char* tool;
+  int id;
+  Reaction reaction;
+};
+
+const Control kControls[] = {
+    {"PrefsOk", "prefs.exe", 12, Reaction::Ends},
+    {"PrefsCancel", "prefs.exe", 13, Reaction::Ends},
+    {"PrefsOptionButton", "prefs.exe", 2, Reaction::Flips},
+    {"GambleSelectAll", "gamblelist.exe", 32, Reaction::ChecksAll},
+    {"GambleClearAll", "gamblelist.exe", 33, Reaction::ClearsAll},
+    {"GambleApply", "gamblelist.exe", 34, Reaction::ShowsBox},
+    {"GambleExit", "gamblelist.exe", 35, Reaction::Ends},
+    {"GambleCheckBox", "gamblelist.exe", 0, Reaction::Flips},
+};
+
+enum class Way { Mouse, Keyboard, SentClick };
+const char* const kWayNames[] = {"Mouse", "Keyboard", "SentClick"};
+
+using Case = std::tuple<Control, Way>;
+
+void PrintTo(const Control& control, std::ostream* out) { *out << control.name; }
+void PrintTo(Way way, std::ostream* out) { *out << kWayNames[static_cast<int>(way)]; }
+
+// A folder the tool starts in. The gamble-list tool finds its table, a master list and a stored choice
+// with only the first category ticked, so that select all and clear all both change something.
+void LayOut(const std::string& folder, const std::string& tool) {
+  if (tool != "gamblelist.exe") return;
+  for (const char* name : {"data", "data\\global", "data\\global\\excel"}) {
+    CreateDirectoryA((folder + name).c_str(), nullptr);
+  }
+  WriteBytes(folder + "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
+  WriteBytes(folder + "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
+  WriteBytes(folder + "lotsift.sav", std::string(1, '\x01'));
+}
+
+std::vector<int> CheckedCategories(HWND window) {
+  std::vector<int> checked;
+  for (int i = 0; i < 27; ++i) {
+    if (IsChecked(GetDlgItem(window, i))) checked.push_back(i);
+  }
+  return checked;
+}
+
+// Moves the keyboard focus to control `id` of `window` with Tab, as the player does.
+bool FocusWithTab(HWND window, int id) {
+  for (int presses = 0; presses < 40; ++presses) {
+    if (FocusedControlId(window) == id) return true;
+    if (!PressTab(window)) return false;
+  }
+  return false;
+}
+
+class ButtonPressTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
+  const auto& [control, way] = GetParam();
+  // The pointer rests away from the window. Every click ends with the button releasing the mouse capture,
+  // which moves the pointer where it is; over the window that move alone would wake the tool.
+  ASSERT_TRUE(SetCursorPos(0, 0));
+  TemporaryFolder folder;
+  LayOut(folder.path, control.tool);
+  RunningProgram tool(BuildFolder() + control.tool, "", folder.path);
+  HWND window = WaitForMainWindow(tool.Id());
+  ASSERT_NE(window, nullptr) << control.tool << " showed no window";
+  HWND pressed = GetDlgItem(window, control.id);
+  ASSERT_NE(pressed, nullptr);
+  bool checked_before = IsChecked(pressed);
+  if (control.reaction == Reaction::ChecksAll || control.reaction == Reaction::ClearsAll) {
+    ASSERT_EQ(CheckedCategories(window), std::vector<int>{0});
+  }
+
+  // A press comes once the window has settled, as a player's or a screen reader's does; a start-up
+  // message still to come would wake the tool by chance.
+  ASSERT_TRUE(WaitUntilPainted(window));
+  switch (way) {
+    case Way::Mouse:
+      ASSERT_TRUE(PostMouseClick(pressed));
+      break;
+    case Way::Keyboard:
+      ASSERT_TRUE(FocusWithTab(window, control.id));
+      ASSERT_TRUE(PressKey(window, VK_SPACE));
+      break;
+    case Way::SentClick:
+      ASSERT_TRUE(Click(pressed));
+      break;
+  }
+
+  // From here on the test only looks: it posts nothing to the tool, moves no pointer and types nothing,
+  // so nothing but the press itself can wake the tool's loop. (Reading a check state sends BM_GETCHECK,
+  // which the tool answers inside its wait for messages without leaving it.)
+  constexpr DWORD kAtOnce = 2000;
+  switch (control.reaction) {
+    case Reaction::Ends: {
+      DWORD exit_code = ~0u;
+      ASSERT_TRUE(tool.WaitForExit(kAtOnce, &exit_code)) << "the tool did not end";
+      EXPECT_EQ(exit_code, 0u);
+      break;
+    }
+    case Reaction::ShowsBox: {
+      MessageBoxSeen box;
+      ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box, kAtOnce)) << "no box came";
+      EXPECT_EQ(box.title, "Diablo II Lotsift");
+      EXPECT_EQ(box.text, "新しいギャンブル・テーブルを生成しました。 ");
+      break;
+    }
+    case Reaction::ChecksAll:
+      EXPECT_TRUE(WaitUntil([&] { return CheckedCategories(window).size() == 27; }, kAtOnce))
+          << "checked: " << testing::PrintToString(CheckedCategories(window));
+      break;
+    case Reaction::ClearsAll:
+      EXPECT_TRUE(WaitUntil([&] { return CheckedCategories(window).empty(); }, kAtOnce))
+          << "checked: " << testing::PrintToString(CheckedCategories(window));
+      break;
+    case Reaction::Flips:
+      EXPECT_TRUE(WaitUntil([&] { return IsChecked(pressed) != checked_before; }, kAtOnce));
+      break;
+  }
+}
+
+// A close request sent from another program, as a screen reader's "close" or a task manager's: the
+// tool ends at once.
+TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
+  struct Request {
+    const char* name;
+    UINT message;
+    WPARAM wparam;
+  } requests[] = {{"WM_CLOSE", WM_CLOSE, 0}, {"SC_CLOSE", WM_SYSCOMMAND, SC_CLOSE}};
+  for (const char* program : {"prefs.exe", "gamblelist.exe"}) {
+    for (const Request& request : requests) {
+      SCOPED_TRACE(std::string(program) + ", " + request.name);
+      ASSERT_TRUE(SetCursorPos(0, 0));
+      TemporaryFolder folder;
+      LayOut(folder.path, program);
+      RunningProgram tool(BuildFolder() + program, "", folder.path);
+      HWND window = WaitForMainWindow(tool.Id());
+      ASSERT_NE(window, nullptr) << program << " showed no window";
+      ASSERT_TRUE(WaitUntilPainted(window));
+      DWORD_PTR result = 0;
+      ASSERT_TRUE(
+          SendMessageTimeoutA(window, request.message, request.wparam, 0, SMTO_ABORTIFHUNG, Scaled(5000), &result));
+      DWORD exit_code = ~0u;
+      EXPECT_TRUE(tool.WaitForExit(2000, &exit_code)) << "the tool did not end";
+      EXPECT_EQ(exit_code, 0u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ButtonPressTest,
+                         testing::Combine(testing::ValuesIn(kControls),
+                                          testing::Values(Way::Mouse, Way::Keyboard, Way::SentClick)),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  kWayNames[static_cast<int>(std::get<1>(info.param))];
+                         });
+
+}  // namespace

@@ -1,0 +1,43 @@
+// What the tests rely on from their driver: a box is recorded before it is answered, and a box that cannot
+// take its answer is a clear failure, never a box that takes the answer meant for the next one.
+#include "driver.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "files.h"
+
+namespace {
+
+TEST(DriverTest, ABoxWithoutTheButtonOfItsAnswerEndsTheRun) {
+  // With a game running, the stash switch shows one box, with OK only, and ends when it is answered.
+  TemporaryFolder mod;
+  auto game = StartStubGame("visible");
+  RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
+  ProgramRun run;
+  EXPECT_NONFATAL_FAILURE(run = RunAndAnswer(tool, {IDYES, IDOK}), "has no button 6");
+  ASSERT_EQ(run.boxes.size(), 1u) << "the box is recorded though it could not be answered";
+  EXPECT_EQ(run.boxes[0].buttons, static_cast<unsigned>(MB_OK));
+  EXPECT_FALSE(run.ended) << "the OK meant for a later box went to this one";
+}
+
+TEST(DriverTest, ABoxThatDoesNotCloseIsAFailure) {
+  // A box of this process whose OK does not close it.
+  HWND box = CreateWindowExA(0, "#32770", "stubborn", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                             nullptr, nullptr, nullptr);
+  ASSERT_NE(box, nullptr);
+  CreateWindowExA(0, "Static", "text", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, box,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xFFFF)), nullptr, nullptr);
+  CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 40, 80, 25, box,
+                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), nullptr, nullptr);
+
+  MessageBoxSeen seen;
+  bool answered = true;
+  EXPECT_NONFATAL_FAILURE(answered = AnswerMessageBox(GetCurrentProcessId(), IDOK, &seen), "did not close");
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(seen.title, "stubborn");
+  EXPECT_EQ(seen.text, "text");
+  DestroyWindow(box);
+}
+
+}  // namespace
