@@ -19,7 +19,7 @@ StepOutcome ShowCopyErrorAndStop(const char* what) {
 // lacks any is still staged (an abnormal end left it so), and its start-up files are the mod's, which
 // must never take the place of the player's originals in the backup.
 StepOutcome BackUpGameFiles() {
-  if (CountMissingGameFiles(kGameFolder) > 0 || CopyGameFiles(kGameFolder, kBackupFolder) > 0) {
+  if (CountMissingGameFiles(kGameFolder) > 0 || CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
   return StepOutcome::Continue;
@@ -47,7 +47,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
     if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
     if (answer == platform::kAnswerNo) return StepOutcome::Continue;
   }
-  if (!platform::CopyFileOver(game, backup)) return ShowCopyErrorAndStop(plugin.error);
+  if (!platform::CopyFileWhole(game, backup)) return ShowCopyErrorAndStop(plugin.error);
   return StepOutcome::Continue;
 }
 
@@ -55,6 +55,8 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 
 StepOutcome SecureBackup() {
   platform::CreateFolder(".\\backup");
+  // Copies that a crash or a kill cut short are no backup.
+  DiscardUnfinishedCopies(kBackupFolder);
 
   if (CountMissingGameFiles(kBackupFolder) > 0) {
     // First start, or a backup that lost a file.
