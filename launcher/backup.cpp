@@ -64,8 +64,10 @@ StepOutcome SecureBackup() {
       return StepOutcome::Stop;
     }
     if (BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
-  } else {
-    // A game folder holding another game.exe than the backup's: a patch, unless it is the mod's own.
+  } else if (CountMissingGameFiles(kGameFolder) == 0) {
+    // A game folder holding another game.exe than the backup's: a patch, unless it is the mod's own. One
+    // that lacks a game file is no game to back up: a start cut short left it half staged or half
+    // restored, and the staging and the restore that follow repair it, so it is passed as if No.
     std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
     if (game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = platform::ShowMessage(RefreshText("game.exe ", game_stamp, backup_stamp), MessageTitle,
