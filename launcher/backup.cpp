@@ -55,8 +55,9 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 
 StepOutcome SecureBackup() {
   platform::CreateFolder(".\\backup");
-  // Copies that a crash or a kill cut short are no backup.
+  // Copies into the backup or back into the game folder that a crash or a kill cut short.
   DiscardUnfinishedCopies(kBackupFolder);
+  DiscardUnfinishedCopies(kGameFolder);
 
   if (CountMissingGameFiles(kBackupFolder) > 0) {
     // First start, or a backup that lost a file.

@@ -50,7 +50,7 @@ int CountMissingGameFiles(const std::string& folder) {
 int CopyGameFiles(const std::string& source, const std::string& target) {
   int failed = 0;
   for (const GameFile& file : GameFileSet) {
-    if (!platform::CopyFileOver(source + file.source, target + file.target)) ++failed;
+    if (!platform::CopyFileWhole(source + file.source, target + file.target)) ++failed;
   }
   return failed;
 }
@@ -95,7 +95,7 @@ int InstallStartupFiles(const std::string& source, const std::string& target) {
 }
 
 void CopyPluginPair(const std::string& source, const std::string& target) {
-  for (const char* plugin : PluginPair) platform::CopyFileOver(source + plugin, target + plugin);
+  for (const char* plugin : PluginPair) platform::CopyFileWhole(source + plugin, target + plugin);
 }
 
 void DiscardUnfinishedCopies(const std::string& folder) {
