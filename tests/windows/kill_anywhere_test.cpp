@@ -115,16 +115,23 @@ class KillBench {
     saves_ = {{"Barb.d2s", 8192}, {"_LOD_SharedStashSave.sss", 262144}};
   }
 
-  // Runs `kind` once to its end, and returns how long its two parts took; the row tells whether that
-  // run too left everything safe.
-  Timeline Measure(StartKind kind, Row& row) {
-    Prepare(kind);
-    Timeline timeline;
-    row = {StartName(kind), "not killed", "", "", false};
-    bool ended = Run(kind, nullptr, &timeline);
-    row.held = Describe();
-    Finish(row, ended ? "" : "the start did not end; ");
-    return timeline;
+  // Runs `kind` to its end, twice, and returns how long its two parts took at the quicker run (the first
+  // run after files were laid out can be slower); the rows tell whether those runs too left everything
+  // safe.
+  Timeline Measure(StartKind kind, std::vector<Row>& rows) {
+    Timeline quickest;
+    for (int run = 0; run < 2; ++run) {
+      Prepare(kind);
+      Timeline timeline;
+      Row row{StartName(kind), "not killed", "", "", false};
+      bool ended = Run(kind, nullptr, &timeline);
+      row.held = Describe();
+      Finish(row, ended ? "" : "the start did not end; ");
+      rows.push_back(row);
+      if (run == 0 || timeline.before_game < quickest.before_game) quickest.before_game = timeline.before_game;
+      if (run == 0 || timeline.after_game < quickest.after_game) quickest.after_game = timeline.after_game;
+    }
+    return quickest;
   }
 
   // Kills `kind` at `moment`, then makes a normal start and checks what it left.
@@ -255,7 +262,7 @@ class KillBench {
   // What the game folder, the backup and the save backups hold, in a few words.
   std::string Describe() {
     int game_players = 0, game_mods = 0, backup_whole = 0;
-    std::string broken, unfinished;
+    std::string broken;
     for (const GeneratedFile& file : players_) {
       if (HoldsWhole(install_.game, file)) {
         ++game_players;
@@ -270,17 +277,28 @@ class KillBench {
         broken += " backup\\" + file.name;
       }
     }
-    for (const std::string& folder : {install_.game, install_.Backup(), install_.mod + "save\\backup\\"}) {
-      for (const std::string& name : FolderFileNames(folder)) {
-        if (name.find(".vhcopy") != std::string::npos) unfinished += " " + name;
-      }
-    }
     std::string held = "game folder: " + std::to_string(game_players) + " of the player's";
     if (game_mods) held += ", " + std::to_string(game_mods) + " of the mod's";
-    held += "; backup: " + (Exists(install_.Backup()) ? std::to_string(backup_whole) + " whole" : std::string("none"));
-    if (!unfinished.empty()) held += "; unfinished:" + unfinished;
+    held += Unfinished(install_.game) + "; backup: ";
+    held +=
+        Exists(install_.Backup()) ? std::to_string(backup_whole) + " whole" + Unfinished(install_.Backup()) : "none";
+    std::string saves = Unfinished(install_.mod + "save\\backup\\");
+    if (!saves.empty()) held += "; save backups:" + saves.substr(1);
     if (!broken.empty()) held += "; BROKEN:" + broken;
     return held;
+  }
+
+  // The unfinished copies in `folder`: ", unfinished NAME", or their count when there are many.
+  static std::string Unfinished(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : FolderFileNames(folder)) {
+      if (name.find(".vhcopy") != std::string::npos) names.push_back(name);
+    }
+    if (names.empty()) return "";
+    if (names.size() > 2) return ", " + std::to_string(names.size()) + " unfinished copies";
+    std::string listed;
+    for (const std::string& name : names) listed += (listed.empty() ? "" : " and ") + name;
+    return ", unfinished " + listed;
   }
 
   bool IsModsStartupFile(const std::string& name) {
@@ -342,9 +360,7 @@ TEST(KillAnywhereTest, EveryKillLeavesThePlayersFilesSafe) {
   KillBench bench;
   std::vector<Row> rows;
   for (StartKind kind : {StartKind::First, StartKind::Normal, StartKind::Repair}) {
-    Row measured;
-    Timeline timeline = bench.Measure(kind, measured);
-    rows.push_back(measured);
+    Timeline timeline = bench.Measure(kind, rows);
     printf("%s: %.0f ms before the game, %.0f ms after it\n", StartName(kind), timeline.before_game,
            timeline.after_game);
     fflush(stdout);
