@@ -124,9 +124,10 @@ class KillBench {
       Prepare(kind);
       Timeline timeline;
       Row row{StartName(kind), "not killed", "", "", false};
-      bool ended = Run(kind, nullptr, &timeline);
+      std::string note;
+      bool ended = Run(kind, nullptr, &timeline, &note);
       row.held = Describe();
-      Finish(row, ended ? "" : "the start did not end; ");
+      Finish(row, note + (ended ? "" : "the start did not end; "));
       rows.push_back(row);
       if (run == 0 || timeline.before_game < quickest.before_game) quickest.before_game = timeline.before_game;
       if (run == 0 || timeline.after_game < quickest.after_game) quickest.after_game = timeline.after_game;
@@ -225,6 +226,9 @@ class KillBench {
       return false;
     }
     if (timeline) timeline->before_game = started - begin;
+    // The running game's image cannot be replaced: the same check after a kill finds an image that Wine
+    // keeps, so it must see this one.
+    if (timeline && !HeldOpen(install_.game + "game.exe") && note) *note += "; a running game's image looks free";
 
     // The game ends as a player quits it.
     DWORD game_id = StubGameStarts(install_.StubGameLog())[0].process_id;
@@ -269,12 +273,14 @@ class KillBench {
       } else if (IsModsStartupFile(file.name)) {
         ++game_mods;
       } else if (Exists(install_.game + file.name)) {
-        broken += " ..\\" + file.name;
+        broken += " ..\\" + file.name +
+                  (IsPartOfModsStartupFile(file.name) ? " (the mod's, partly installed)"
+                                                      : Partly(install_.game + file.name, file.size));
       }
       if (HoldsWhole(install_.Backup(), file)) {
         ++backup_whole;
       } else if (Exists(install_.Backup() + file.name)) {
-        broken += " backup\\" + file.name;
+        broken += " backup\\" + file.name + Partly(install_.Backup() + file.name, file.size);
       }
     }
     std::string held = "game folder: " + std::to_string(game_players) + " of the player's";
@@ -284,8 +290,16 @@ class KillBench {
         Exists(install_.Backup()) ? std::to_string(backup_whole) + " whole" + Unfinished(install_.Backup()) : "none";
     std::string saves = Unfinished(install_.mod + "save\\backup\\");
     if (!saves.empty()) held += "; save backups:" + saves.substr(1);
-    if (!broken.empty()) held += "; BROKEN:" + broken;
+    if (!broken.empty()) held += "; partial files:" + broken;
     return held;
+  }
+
+  // How far a broken file got: " (12 of 40 KB)".
+  static std::string Partly(const std::string& path, long long whole) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return "";
+    long long size = (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return " (" + std::to_string(size / 1024) + " of " + std::to_string(whole / 1024) + " KB)";
   }
 
   // The unfinished copies in `folder`: ", unfinished NAME", or their count when there are many.
@@ -299,6 +313,13 @@ class KillBench {
     std::string listed;
     for (const std::string& name : names) listed += (listed.empty() ? "" : " and ") + name;
     return ", unfinished " + listed;
+  }
+
+  // A start-up file of the mod that a kill cut short while the staging copied it into the game folder.
+  bool IsPartOfModsStartupFile(const std::string& name) {
+    if (name != "Bnclient.dll" && name != "D2Client.dll" && name != "game.exe") return false;
+    std::string part = ReadBytes(install_.game + name), mods = ReadBytes(install_.mod + name);
+    return part.size() < mods.size() && mods.compare(0, part.size(), part) == 0;
   }
 
   bool IsModsStartupFile(const std::string& name) {
