@@ -95,7 +95,7 @@ class FullDiskTest : public testing::Test {
                   ReadBytes(folder + file.name) == ReadBytes(install_->mod + file.name);
       EXPECT_TRUE(mods || HoldsWhole(folder, file)) << folder << file.name << " is a broken copy";
     }
-    for (const auto& [name, contents] : FolderContents(folder)) {
+    for (const std::string& name : FolderFileNames(folder)) {
       EXPECT_EQ(name.find(".vhcopy"), std::string::npos) << "left behind: " << folder << name;
     }
   }

@@ -115,12 +115,12 @@ class KillBench {
     saves_ = {{"Barb.d2s", 8192}, {"_LOD_SharedStashSave.sss", 262144}};
   }
 
-  // Runs `kind` to its end, twice, and returns how long its two parts took at the quicker run (the first
-  // run after files were laid out can be slower); the rows tell whether those runs too left everything
-  // safe.
-  Timeline Measure(StartKind kind, std::vector<Row>& rows) {
+  // Runs `kind` to its end `runs` times, and returns how long its two parts took at the quickest run (the
+  // first run after files were laid out can be slower); the rows tell whether those runs too left
+  // everything safe.
+  Timeline Measure(StartKind kind, int runs, std::vector<Row>& rows) {
     Timeline quickest;
-    for (int run = 0; run < 2; ++run) {
+    for (int run = 0; run < runs; ++run) {
       Prepare(kind);
       Timeline timeline;
       Row row{StartName(kind), "not killed", "", "", false};
@@ -381,7 +381,9 @@ TEST(KillAnywhereTest, EveryKillLeavesThePlayersFilesSafe) {
   KillBench bench;
   std::vector<Row> rows;
   for (StartKind kind : {StartKind::First, StartKind::Normal, StartKind::Repair}) {
-    Timeline timeline = bench.Measure(kind, rows);
+    // Many moments lie close together: a start measured too slow would put the last of them into the
+    // game's run, so the quicker of two runs is taken.
+    Timeline timeline = bench.Measure(kind, MomentsPerStart() > 2 ? 2 : 1, rows);
     printf("%s: %.0f ms before the game, %.0f ms after it\n", StartName(kind), timeline.before_game,
            timeline.after_game);
     fflush(stdout);
