@@ -27,6 +27,32 @@ bool CopyFileOver(const std::string& from, const std::string& to);
 // Renames `from` to `to`. False when `from` is missing, `to` already exists or access is denied.
 bool RenameFile(const std::string& from, const std::string& to);
 
+// Renames `from` to `to`, replacing an existing `to` (MoveFileExA with MOVEFILE_REPLACE_EXISTING); the
+// file keeps its last-write time. False when `from` is missing or `to` cannot be replaced (in use, a
+// folder, access denied).
+bool MoveFileOver(const std::string& from, const std::string& to);
+
+// Whole copies. A file that the player must be able to rely on (a backup, a file put back into the game
+// folder) is copied under a temporary name beside its target, and takes the target's place only once the
+// copy is complete: a full disk, a crash or a kill never leaves a broken file under the target's name,
+// only, at worst, an unfinished copy under the temporary one, which nothing takes for the target.
+
+// The temporary name of a copy into `target` while it is unfinished: `target` followed by this suffix.
+constexpr char kUnfinishedCopySuffix[] = ".vhcopy";
+std::string UnfinishedCopyOf(const std::string& target);
+
+// Copies `from` under the temporary name of `to`; `to` itself is not touched. False, with nothing left
+// under the temporary name, when the copy fails (missing source, a full disk, a missing folder).
+bool StartWholeCopy(const std::string& from, const std::string& to);
+// Moves the finished copy of `to` into place, replacing `to`. False, with nothing left under the
+// temporary name and `to` as it was, when `to` cannot be replaced.
+bool FinishWholeCopy(const std::string& to);
+// Deletes the unfinished copy of `to`, if there is one.
+void DiscardUnfinishedCopy(const std::string& to);
+// Both steps at once: afterwards `to` is either a whole copy of `from`, with its last-write time, or as
+// it was. False when `to` is as it was.
+bool CopyFileWhole(const std::string& from, const std::string& to);
+
 // Deletes a file. False for a missing, read-only or locked file, and for a folder.
 bool RemoveFile(const std::string& path);
 

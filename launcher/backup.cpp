@@ -19,7 +19,7 @@ StepOutcome ShowCopyErrorAndStop(const char* what) {
 // lacks any is still staged (an abnormal end left it so), and its start-up files are the mod's, which
 // must never take the place of the player's originals in the backup.
 StepOutcome BackUpGameFiles() {
-  if (CountMissingGameFiles(kGameFolder) > 0 || CopyGameFiles(kGameFolder, kBackupFolder) > 0) {
+  if (CountMissingGameFiles(kGameFolder) > 0 || CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
   return StepOutcome::Continue;
@@ -47,7 +47,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
     if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
     if (answer == platform::kAnswerNo) return StepOutcome::Continue;
   }
-  if (!platform::CopyFileOver(game, backup)) return ShowCopyErrorAndStop(plugin.error);
+  if (!platform::CopyFileWhole(game, backup)) return ShowCopyErrorAndStop(plugin.error);
   return StepOutcome::Continue;
 }
 
@@ -55,6 +55,9 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 
 StepOutcome SecureBackup() {
   platform::CreateFolder(".\\backup");
+  // Copies into the backup or back into the game folder that a crash or a kill cut short.
+  DiscardUnfinishedCopies(kBackupFolder);
+  DiscardUnfinishedCopies(kGameFolder);
 
   if (CountMissingGameFiles(kBackupFolder) > 0) {
     // First start, or a backup that lost a file.
@@ -62,8 +65,10 @@ StepOutcome SecureBackup() {
       return StepOutcome::Stop;
     }
     if (BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
-  } else {
-    // A game folder holding another game.exe than the backup's: a patch, unless it is the mod's own.
+  } else if (CountMissingGameFiles(kGameFolder) == 0) {
+    // A game folder holding another game.exe than the backup's: a patch, unless it is the mod's own. One
+    // that lacks a game file is no game to back up: a start cut short left it half staged or half
+    // restored, and the staging and the restore that follow repair it, so it is passed as if No.
     std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
     if (game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = platform::ShowMessage(RefreshText("game.exe ", game_stamp, backup_stamp), MessageTitle,

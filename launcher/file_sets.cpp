@@ -1,6 +1,9 @@
 // The game file sets and the operations on them.
 #include "file_sets.h"
 
+#include <iterator>
+#include <vector>
+
 #include "platform.h"
 #include "text.h"
 
@@ -47,7 +50,38 @@ int CountMissingGameFiles(const std::string& folder) {
 int CopyGameFiles(const std::string& source, const std::string& target) {
   int failed = 0;
   for (const GameFile& file : GameFileSet) {
-    if (!platform::CopyFileOver(source + file.source, target + file.target)) ++failed;
+    if (!platform::CopyFileWhole(source + file.source, target + file.target)) ++failed;
+  }
+  return failed;
+}
+
+namespace {
+
+bool IsGameExe(const GameFile& file) { return platform::FoldCase(file.target) == "GAME.EXE"; }
+
+}  // namespace
+
+int CopyGameFilesAllOrNone(const std::string& source, const std::string& target) {
+  int failed = 0;
+  for (const GameFile& file : GameFileSet) {
+    if (!platform::StartWholeCopy(source + file.source, target + file.target)) ++failed;
+  }
+  if (failed > 0) {
+    for (const GameFile& file : GameFileSet) platform::DiscardUnfinishedCopy(target + file.target);
+    return failed;
+  }
+  // game.exe goes last, and only after all the others: its date is what the next start compares.
+  for (const GameFile& file : GameFileSet) {
+    if (!IsGameExe(file) && !platform::FinishWholeCopy(target + file.target)) ++failed;
+  }
+  for (const GameFile& file : GameFileSet) {
+    if (!IsGameExe(file)) continue;
+    if (failed > 0) {
+      platform::DiscardUnfinishedCopy(target + file.target);
+      ++failed;
+    } else if (!platform::FinishWholeCopy(target + file.target)) {
+      ++failed;
+    }
   }
   return failed;
 }
@@ -61,7 +95,22 @@ int InstallStartupFiles(const std::string& source, const std::string& target) {
 }
 
 void CopyPluginPair(const std::string& source, const std::string& target) {
-  for (const char* plugin : PluginPair) platform::CopyFileOver(source + plugin, target + plugin);
+  for (const char* plugin : PluginPair) platform::CopyFileWhole(source + plugin, target + plugin);
+}
+
+void DiscardUnfinishedCopies(const std::string& folder) {
+  // One listing of the folder rather than a deletion try per name: Wine reads the whole folder for every
+  // name it cannot find.
+  std::vector<const char*> names;
+  for (const GameFile& file : GameFileSet) names.push_back(file.target);
+  names.insert(names.end(), std::begin(PluginPair), std::end(PluginPair));
+  for (const platform::FolderEntry& entry : platform::ListFolder(platform::UnfinishedCopyOf(folder + "*"))) {
+    for (const char* name : names) {
+      if (!entry.is_folder && platform::FoldCase(entry.name) == platform::FoldCase(platform::UnfinishedCopyOf(name))) {
+        platform::DiscardUnfinishedCopy(folder + name);
+      }
+    }
+  }
 }
 
 void DeleteGameFiles(const std::string& folder) {

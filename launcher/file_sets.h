@@ -35,13 +35,23 @@ constexpr char ModGameDate[] = "01/10/2004";
 // How many of the game files are missing in `folder` (0 to 21); a folder named like a member counts as
 // present.
 int CountMissingGameFiles(const std::string& folder);
-// Copies every game file from `source` to `target`, replacing what is there; returns how many of the 21
+// Copies every game file from `source` to `target`, each a whole copy (platform.h): a member of `target`
+// is afterwards the source's file, with its last-write time, or as it was. Returns how many of the 21
 // copies failed.
 int CopyGameFiles(const std::string& source, const std::string& target);
+// Copies the game files from `source` to `target` as one set: all 21 are copied under their temporary
+// names first, and only when every copy is whole do they take their places, game.exe last. Otherwise
+// every temporary copy is deleted and `target` holds what it held before. Returns how many of the 21
+// copies failed; 0 when the set is in place. A set cut short while its files take their places (a kill)
+// leaves game.exe as it was, so its date still tells that the set was not copied.
+int CopyGameFilesAllOrNone(const std::string& source, const std::string& target);
 // Copies the three start-up files; returns how many of the 3 copies failed.
 int InstallStartupFiles(const std::string& source, const std::string& target);
-// Copies the plug-ins; a plug-in the source lacks is simply not copied.
+// Copies the plug-ins, each a whole copy; a plug-in the source lacks is simply not copied.
 void CopyPluginPair(const std::string& source, const std::string& target);
+// Deletes what copies into `folder` that were cut short (a crash, a kill) left under the temporary names
+// of the game files and plug-ins. Every other file stays, whatever its name.
+void DiscardUnfinishedCopies(const std::string& folder);
 // Deletes every game file in `folder`; a member that is missing, read-only or in use stays as it is.
 void DeleteGameFiles(const std::string& folder);
 // Deletes the plug-ins in `folder`; failures are passed over.

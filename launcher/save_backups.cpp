@@ -11,12 +11,8 @@ namespace {
 
 const char kSaveFolder[] = ".\\save\\";
 const char kBackupFolder[] = ".\\save\\backup\\";
-
-// True when the save file can be opened for reading, so a copy of it can be made.
-bool Readable(const std::string& path) {
-  platform::File file(path, platform::OpenMode::Read);
-  return file.IsOpen();
-}
+// The save files, by pattern, in the order they are handled.
+const char* const kSavePatterns[] = {"*.d2s", "*.d2x", "*.sss"};
 
 // The backup folder as one listing found it, kept in step with what the rotations do to it. Only names
 // it holds are deleted or moved: every other try would fail anyway, and asking for a missing name makes
@@ -36,15 +32,18 @@ class BackupFolder {
     return found == times_.end() ? 0 : found->second;
   }
 
-  // The newest backup of `name` moves to ".000", that one to ".001", the oldest goes; then a fresh copy
-  // of the save becomes the newest. A step that fails leaves its files as they are, and the steps after
-  // it go on.
+  // A fresh copy of the save is made first, under its temporary name. Only once it is whole do the
+  // generations move: the newest backup of `name` to ".000", that one to ".001", the oldest goes; then
+  // the fresh copy becomes the newest. A copy that fails (a full disk, a save that cannot be read)
+  // leaves every generation as it was. A move that fails leaves its files as they are, and the steps
+  // after it go on.
   void Rotate(const std::string& name, int64_t save_time) {
     std::string newest = kBackupFolder + name;
+    if (!platform::StartWholeCopy(kSaveFolder + name, newest)) return;
     if (Has(name + ".001") && platform::RemoveFile(newest + ".001")) times_.erase(platform::FoldCase(name + ".001"));
     Move(name + ".000", name + ".001");
     Move(name, name + ".000");
-    if (platform::CopyFileOver(kSaveFolder + name, newest)) times_[platform::FoldCase(name)] = save_time;
+    if (platform::FinishWholeCopy(newest)) times_[platform::FoldCase(name)] = save_time;
   }
 
  private:
@@ -59,6 +58,22 @@ class BackupFolder {
   std::map<std::string, int64_t> times_;  // by the folded name
 };
 
+// Copies that a crash or a kill cut short are no backup. Only the unfinished copies of save files go,
+// found by their temporary names.
+void DiscardUnfinishedCopies() {
+  const size_t suffix = sizeof platform::kUnfinishedCopySuffix - 1;
+  for (const char* pattern : kSavePatterns) {
+    std::string ending = platform::FoldCase(platform::UnfinishedCopyOf(pattern + 1));  // ".D2S.VHCOPY"
+    for (const platform::FolderEntry& entry :
+         platform::ListFolder(platform::UnfinishedCopyOf(kBackupFolder + std::string(pattern)))) {
+      std::string name = platform::FoldCase(entry.name);
+      bool ours = !entry.is_folder && name.size() > ending.size() &&
+                  name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+      if (ours) platform::DiscardUnfinishedCopy(kBackupFolder + entry.name.substr(0, entry.name.size() - suffix));
+    }
+  }
+}
+
 }  // namespace
 
 void RotateSaveBackups() {
@@ -66,15 +81,14 @@ void RotateSaveBackups() {
     platform::ShowMessage(MessageCatalogue::MsgSaveBackupNotice, MessageTitle, platform::kButtonsOk);
     platform::CreateFolder(".\\save\\backup");
   }
+  DiscardUnfinishedCopies();
   BackupFolder backups;
   bool first = true;
-  for (const char* pattern : {"*.d2s", "*.d2x", "*.sss"}) {
+  for (const char* pattern : kSavePatterns) {
     if (!first) platform::CreateFolder(".\\save\\backup");
     first = false;
     for (const platform::FolderEntry& save : platform::ListFolder(kSaveFolder + std::string(pattern))) {
-      if (save.last_write_seconds == backups.Time(save.name)) continue;
-      if (!Readable(kSaveFolder + save.name)) continue;
-      backups.Rotate(save.name, save.last_write_seconds);
+      if (save.last_write_seconds != backups.Time(save.name)) backups.Rotate(save.name, save.last_write_seconds);
     }
   }
 }

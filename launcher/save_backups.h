@@ -7,6 +7,8 @@
 // Shows the notice once per start while ".\\save\\backup\\" is missing (and makes it), then handles the
 // save files by pattern: all "*.d2s", then "*.d2x", then "*.sss" (PlugY's stashes, parked ones too). A
 // save whose last-write time, in whole seconds, equals its newest backup's is left alone; any difference
-// rotates. A save file that cannot be read is left alone too, with its backups: rotating it would push
-// the good backups out while no new copy can be made.
+// rotates. The new copy is made before anything rotates, under a temporary name, and takes its place
+// only when whole: a save that cannot be read, or a full disk, leaves every generation as it was, so the
+// good backups are never pushed out by a copy that could not be made. Unfinished copies of saves that a
+// crash left in the backup folder are deleted first.
 void RotateSaveBackups();

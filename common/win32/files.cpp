@@ -68,6 +68,37 @@ bool RenameFile(const std::string& from, const std::string& to) { return MoveFil
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != FALSE; }
 
+bool MoveFileOver(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
+std::string UnfinishedCopyOf(const std::string& target) { return target + kUnfinishedCopySuffix; }
+
+bool StartWholeCopy(const std::string& from, const std::string& to) {
+  // A copy that fails half-way keeps what it wrote (Wine even stamps it with the source's time): it must
+  // not stay behind.
+  if (CopyFileOver(from, UnfinishedCopyOf(to))) return true;
+  DiscardUnfinishedCopy(to);
+  return false;
+}
+
+bool FinishWholeCopy(const std::string& to) {
+  if (MoveFileOver(UnfinishedCopyOf(to), to)) return true;
+  DiscardUnfinishedCopy(to);
+  return false;
+}
+
+void DiscardUnfinishedCopy(const std::string& to) {
+  // The copy takes the source's attributes; a read-only one is still ours to delete.
+  std::string unfinished = UnfinishedCopyOf(to);
+  SetFileAttributesA(unfinished.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileA(unfinished.c_str());
+}
+
+bool CopyFileWhole(const std::string& from, const std::string& to) {
+  return StartWholeCopy(from, to) && FinishWholeCopy(to);
+}
+
 bool CreateFolder(const std::string& path) {
   return CreateDirectoryA(path.substr(0, LengthWithout(path, " \\/")).c_str(), nullptr) != FALSE;
 }

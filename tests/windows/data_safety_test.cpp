@@ -1,8 +1,10 @@
 // The promise the launcher keeps: however a start ends, the next normal start leaves the player's game
 // files and plug-ins as they were, and the backup holds the player's files, never the mod's. One row per
-// way a start can end early; each runs that start, then a normal start to its end.
+// way a start can end early, or per state a killed start leaves; each runs that start, or lays out that
+// state, then a normal start to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "driver.h"
@@ -30,6 +32,19 @@ bool NormalStart(const SampleInstallation& install) {
 // Ends a process by its id, as a crash would.
 void KillProcess(DWORD id) { EXPECT_TRUE(KillProcessById(id)) << "process " << id << " did not end"; }
 
+// Whether the launcher backs up a file of this name: the game files and the plug-ins.
+bool IsBackedUp(const std::string& name) {
+  auto same = [&](const char* member) { return lstrcmpiA(member, name.c_str()) == 0; };
+  return std::any_of(std::begin(kGameFileNames), std::end(kGameFileNames), same) || same("PlugY.dll") ||
+         same("D2Mod.dll");
+}
+
+// The staging of a start killed after it took the player's files out of the game folder.
+void TakePlayersFilesOut(SampleInstallation& install) {
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((install.game + plugin).c_str());
+  for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
+}
+
 struct Row {
   const char* name;
   bool backed_up_before;  // a complete backup exists before the start that ends early
@@ -51,8 +66,14 @@ void ExpectPlayersFilesSafe(SampleInstallation& install, const Row& row) {
 
   EXPECT_EQ(FolderContents(install.game), originals) << "the game folder is the player's again";
   for (const auto& [name, contents] : originals) {
-    if (name == "Diablo II.exe") continue;
+    if (name == "Diablo II.exe" || !IsBackedUp(name)) continue;
     EXPECT_EQ(ReadBytes(install.Backup() + name), contents) << "backup of " << name;
+  }
+  for (const auto& [name, contents] : FolderContents(install.Backup())) {
+    EXPECT_TRUE(IsBackedUp(name)) << "the backup holds nothing but the player's files: " << name;
+  }
+  for (const auto& [name, contents] : FolderContents(install.mod + "save\\backup\\")) {
+    EXPECT_EQ(name.find(".vhcopy"), std::string::npos) << "left in the save backups: " << name;
   }
   SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
 }
@@ -100,6 +121,34 @@ TEST(DataSafetyTest, EveryEarlyEndLeavesThePlayersFilesSafe) {
          ASSERT_TRUE(RunLauncher(install).ended);
          WriteBytes(install.mod + "game.exe", game);
          SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
+       }},
+      {"killed after the staging took the player's files out", true, TakePlayersFilesOut},
+      {"killed while the restore copied game.exe", true,
+       [](SampleInstallation& install) {
+         // Staged and run; the restore has put back the plug-ins and the first 19 files, and is cut short
+         // in the copy of game.exe, which has today's date.
+         TakePlayersFilesOut(install);
+         for (const char* name : kGameFileNames) {
+           if (std::string(name) == "game.exe") break;
+           CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE);
+         }
+         for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
+           CopyFileA((install.Backup() + plugin).c_str(), (install.game + plugin).c_str(), FALSE);
+         }
+         WriteBytes(install.game + "game.exe", ReadBytes(install.Backup() + "game.exe").substr(0, 5));
+       }},
+      {"killed in the middle of copies: unfinished copies left behind", true,
+       [](SampleInstallation& install) {
+         // Copies cut short under their temporary names, in the backup, the game folder and the save backups.
+         WriteBytes(install.Backup() + "Dizaz_D2.mpq.vhcopy", "the first bytes of the archive");
+         WriteBytes(install.Backup() + "PlugY.dll.vhcopy", "the first bytes of PlugY.dll");
+         WriteBytes(install.game + "D2Win.dll.vhcopy", "the first bytes of D2Win.dll");
+         WriteBytes(install.game + "D2Mod.dll.vhcopy", "the first bytes of D2Mod.dll");
+         WriteBytes(install.mod + "save\\backup\\Barb.d2s.vhcopy", "the first bytes of a save");
+       },
+       [](SampleInstallation& install) {
+         // A file of the player's own that only looks like such a copy stays.
+         WriteBytes(install.game + "notes.txt.vhcopy", "the player's notes");
        }},
       {"a second launcher's game ends first", true,
        [](SampleInstallation& install) {

@@ -1,6 +1,7 @@
 // File helpers for the tests.
 #include "files.h"
 
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -34,6 +35,81 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+namespace {
+
+// The bytes of a generated file, a piece at a time: xorshift64* started from a hash of the seed.
+class Generator {
+ public:
+  explicit Generator(const std::string& seed) {
+    for (unsigned char byte : seed) state_ = (state_ ^ byte) * 1099511628211ULL;
+    if (state_ == 0) state_ = 1;
+  }
+  // Fills `piece` with the next `size` bytes.
+  void Next(std::vector<char>& piece, size_t size) {
+    piece.resize(size);
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+      unsigned long long word = Word();
+      memcpy(piece.data() + at, &word, 8);
+    }
+    if (at < size) {
+      unsigned long long word = Word();
+      memcpy(piece.data() + at, &word, size - at);
+    }
+  }
+
+ private:
+  unsigned long long Word() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    return state_ * 2685821657736338717ULL;
+  }
+
+  unsigned long long state_ = 14695981039346656037ULL;
+};
+
+constexpr size_t kPiece = 1 << 20;
+
+}  // namespace
+
+bool WriteGenerated(const std::string& path, const std::string& seed, long long size) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  Generator generator(seed);
+  std::vector<char> piece;
+  bool ok = true;
+  for (long long left = size; ok && left > 0;) {
+    size_t now = left < static_cast<long long>(kPiece) ? static_cast<size_t>(left) : kPiece;
+    generator.Next(piece, now);
+    DWORD written = 0;
+    ok = WriteFile(file, piece.data(), static_cast<DWORD>(now), &written, nullptr) && written == now;
+    left -= now;
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+bool HoldsGenerated(const std::string& path, const std::string& seed, long long size) {
+  HANDLE file =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER actual;
+  bool same = GetFileSizeEx(file, &actual) && actual.QuadPart == size;
+  Generator generator(seed);
+  std::vector<char> expected, read(kPiece);
+  for (long long left = size; same && left > 0;) {
+    size_t now = left < static_cast<long long>(kPiece) ? static_cast<size_t>(left) : kPiece;
+    generator.Next(expected, now);
+    DWORD got = 0;
+    same = ReadFile(file, read.data(), static_cast<DWORD>(now), &got, nullptr) && got == now &&
+           memcmp(read.data(), expected.data(), now) == 0;
+    left -= now;
+  }
+  CloseHandle(file);
+  return same;
+}
 
 bool SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second) {
   SYSTEMTIME fields = {};
@@ -134,6 +210,17 @@ std::string Snapshot(const std::string& folder, bool recurse) {
   std::string snapshot;
   for (const auto& entry : entries) snapshot += entry.first + ": " + entry.second + "\n";
   return snapshot;
+}
+
+std::vector<std::string> FolderFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  WalkTree(
+      folder, "",
+      [&](const std::string& name, const WIN32_FIND_DATAA& found) {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(name);
+      },
+      false);
+  return names;
 }
 
 std::map<std::string, std::string> FolderContents(const std::string& folder) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // The folder of the running test program, ending in a backslash; the programs under test lie there.
 std::string BuildFolder();
@@ -12,6 +13,13 @@ std::string BuildFolder();
 std::string ReadBytes(const std::string& path);  // empty when the file cannot be read
 bool WriteBytes(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
+
+// Generated contents, for files of a real game's sizes: `size` bytes that follow from `seed` (say, a
+// file's owner and name), so no two files of a sample are alike. Written and compared a piece at a
+// time, never held whole, so hundreds of megabytes cost no memory.
+bool WriteGenerated(const std::string& path, const std::string& seed, long long size);
+// True when `path` holds exactly the bytes WriteGenerated writes for `seed` and `size`.
+bool HoldsGenerated(const std::string& path, const std::string& seed, long long size);
 
 // Sets the last-write time of `path` to a calendar time in this process's local time zone.
 bool SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second = 0);
@@ -57,6 +65,9 @@ class LockedFile {
 // relative path, size, last-write time and a hash of the contents, sorted. Two snapshots are equal when
 // nothing under the folder changed.
 std::string Snapshot(const std::string& folder, bool recurse = true);
+
+// The names of the files directly in `folder`, as they are stored.
+std::vector<std::string> FolderFileNames(const std::string& folder);
 
 // The files directly in `folder`, by the names they are stored under, with their contents.
 std::map<std::string, std::string> FolderContents(const std::string& folder);

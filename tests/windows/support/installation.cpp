@@ -10,6 +10,33 @@ const char* const kGameFileNames[21] = {
     "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
     "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
 
+const long long kRealGameFileSizes[21] = {331776, 1122304, 385024, 798720, 73728,  86016, 1204224,
+                                          32768,  81920,   90112,  73728,  176128, 73728, 204800,
+                                          61440,  61440,   184320, 241664, 405504, 73728, 308809728};
+const long long kRealPluginSizes[2] = {196608, 65536};
+
+std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[21],
+                                              const long long* plugin_sizes) {
+  std::vector<GeneratedFile> files;
+  for (int i = 0; i < 21; ++i) files.push_back({kGameFileNames[i], owner + kGameFileNames[i], sizes[i]});
+  if (plugin_sizes) {
+    files.push_back({"PlugY.dll", owner + "PlugY.dll", plugin_sizes[0]});
+    files.push_back({"D2Mod.dll", owner + "D2Mod.dll", plugin_sizes[1]});
+  }
+  return files;
+}
+
+bool WriteGeneratedFile(const std::string& folder, const GeneratedFile& file) {
+  bool plugin = file.name == "PlugY.dll" || file.name == "D2Mod.dll";
+  return WriteGenerated(folder + file.name, file.seed, file.size) &&
+         (plugin ? SetLocalWriteTime(folder + file.name, 2008, 3, 1, 12, 0)
+                 : SetLocalWriteTime(folder + file.name, 2010, 6, 15, 12, 0));
+}
+
+bool HoldsWhole(const std::string& folder, const GeneratedFile& file) {
+  return HoldsGenerated(folder + file.name, file.seed, file.size);
+}
+
 SampleInstallation::SampleInstallation() : root_(NewTemporaryFolder()) { LayOut(); }
 
 SampleInstallation::SampleInstallation(const std::string& folder) : root_(folder), owned_(false) {

@@ -58,3 +58,26 @@ ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>
 
 // The 21 game files by the names a player's installation carries them.
 extern const char* const kGameFileNames[21];
+
+// A file with generated contents (see WriteGenerated): its name, and the seed and size its bytes follow
+// from.
+struct GeneratedFile {
+  std::string name;
+  std::string seed;
+  long long size;
+};
+
+// About the sizes of a real installation's 21 game files, in the order of kGameFileNames, about 300 MB
+// in all, most of it the archive; and of the two plug-ins, PlugY.dll then D2Mod.dll.
+extern const long long kRealGameFileSizes[21];
+extern const long long kRealPluginSizes[2];
+
+// The player's 21 game files (then the plug-ins, when `plugin_sizes` is given) with these sizes, each
+// seeded by `owner` and its name, so that no two files are alike.
+std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[21],
+                                              const long long* plugin_sizes = nullptr);
+// Writes `file` into `folder` under its name, dated as a player's installation dates it: game.exe
+// 06/15/2010, the plug-ins 03/01/2008, every other file 06/15/2010 too.
+bool WriteGeneratedFile(const std::string& folder, const GeneratedFile& file);
+// True when `folder` holds `file` whole: its name, its size and every byte.
+bool HoldsWhole(const std::string& folder, const GeneratedFile& file);

@@ -1,0 +1,215 @@
+// A full disk under the backup, the save backup and the game folder: every file the launcher leaves
+// there is whole or absent, and the next start with space again brings everything back. The disks are
+// small tmpfs mounts laid out by with_full_disks, which names their root in FULL_DISK_ROOT:
+//   ROOT/Diablo II/                    the game folder, with the mod folder in it
+//   ROOT/Diablo II/vh300r/backup/      the backup of the game files
+//   ROOT/Diablo II/vh300r/save/backup/ the backups of the saves
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "driver.h"
+#include "files.h"
+#include "installation.h"
+#include "messages.h"
+
+namespace {
+
+constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
+
+// Fills the disk that `folder` lies on with one file in `folder`, leaving `free_bytes` free; the file
+// goes again when the filler does, and the disk has space again.
+class DiskFiller {
+ public:
+  DiskFiller(const std::string& folder, long long free_bytes) : path_(folder + "filler") {
+    HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::string piece(1 << 16, 'f');
+    long long size = 0;
+    for (DWORD length : {1u << 16, 1u << 12}) {
+      DWORD written = 0;
+      while (WriteFile(file, piece.data(), length, &written, nullptr) && written == length) size += written;
+      size += written;
+    }
+    LARGE_INTEGER end;
+    end.QuadPart = size > free_bytes ? size - free_bytes : 0;
+    SetFilePointerEx(file, end, nullptr, FILE_BEGIN);
+    SetEndOfFile(file);
+    CloseHandle(file);
+  }
+  ~DiskFiller() { DeleteFileA(path_.c_str()); }
+  DiskFiller(const DiskFiller&) = delete;
+  DiskFiller& operator=(const DiskFiller&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// Game files and plug-ins of 64 KB and more, each distinct: big enough that a copy of one can be cut
+// short by the disk.
+long long SmallSizes(int index) { return 65536 + 4096 * index; }
+
+class FullDiskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* root = getenv("FULL_DISK_ROOT");
+    if (!root) GTEST_SKIP() << "no full-disk mounts: run through tests/windows/with_full_disks";
+    root_ = std::string("Z:") + root + "/";
+    for (char& c : root_) c = c == '/' ? '\\' : c;
+    install_ = std::make_unique<SampleInstallation>(root_);
+    SetEnvironmentVariableA("STUB_GAME_MS", "50");
+  }
+
+  void TearDown() override {
+    SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
+    // The mount points stay; everything in them goes.
+    if (install_) RemoveTree(install_->game);
+    DeleteFileA((root_ + "stub_game.log").c_str());
+  }
+
+  // The player's game files and plug-ins, written into the game folder.
+  std::vector<GeneratedFile> WritePlayersFiles() {
+    long long sizes[21], plugins[2] = {SmallSizes(21), SmallSizes(22)};
+    for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i);
+    return Write(GeneratedGameFiles("player's ", sizes, plugins));
+  }
+  // A patch that rewrote the 21 game files, each a little larger, and game.exe with a new date.
+  std::vector<GeneratedFile> Patch() {
+    long long sizes[21];
+    for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i) + 16384;
+    std::vector<GeneratedFile> files = Write(GeneratedGameFiles("patched ", sizes));
+    SetLocalWriteTime(install_->game + "game.exe", 2011, 5, 5, 12, 0);
+    return files;
+  }
+  std::vector<GeneratedFile> Write(const std::vector<GeneratedFile>& files) {
+    for (const GeneratedFile& file : files) EXPECT_TRUE(WriteGeneratedFile(install_->game, file)) << file.name;
+    return files;
+  }
+
+  // A file of the player's under its name in `folder` is either the whole file or absent; with `staged`,
+  // a start-up file may still be the mod's. Nothing is left under a temporary name.
+  void ExpectWholeOrAbsent(const std::string& folder, const std::vector<GeneratedFile>& files, bool staged = false) {
+    for (const GeneratedFile& file : files) {
+      if (!Exists(folder + file.name)) continue;
+      bool mods = staged && (file.name == "Bnclient.dll" || file.name == "D2Client.dll" || file.name == "game.exe") &&
+                  ReadBytes(folder + file.name) == ReadBytes(install_->mod + file.name);
+      EXPECT_TRUE(mods || HoldsWhole(folder, file)) << folder << file.name << " is a broken copy";
+    }
+    for (const std::string& name : FolderFileNames(folder)) {
+      EXPECT_EQ(name.find(".vhcopy"), std::string::npos) << "left behind: " << folder << name;
+    }
+  }
+
+  void ExpectHolds(const std::string& folder, const std::vector<GeneratedFile>& files) {
+    for (const GeneratedFile& file : files) EXPECT_TRUE(HoldsWhole(folder, file)) << folder << file.name;
+  }
+
+  // Runs the launcher with `answers` and checks the texts and buttons of the boxes it showed.
+  void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes) {
+    ProgramRun run = RunLauncher(*install_, answers);
+    EXPECT_TRUE(run.ended) << "the launcher did not end";
+    ASSERT_EQ(run.boxes.size(), boxes.size());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_EQ(run.boxes[i].title, "VH 3.00 R");
+      EXPECT_EQ(run.boxes[i].text, boxes[i].first) << "box " << i;
+      EXPECT_EQ(run.boxes[i].buttons, boxes[i].second) << "box " << i;
+    }
+  }
+
+  std::string root_;
+  std::unique_ptr<SampleInstallation> install_;
+};
+
+TEST_F(FullDiskTest, AFirstBackupThatDoesNotFitIsAskedForAgain) {
+  std::vector<GeneratedFile> players = WritePlayersFiles();
+  std::string game_before = Snapshot(install_->game, false);
+  {
+    // Room for a few of the files, not for all.
+    DiskFiller full(install_->Backup(), 256 * 1024);
+    Start({IDYES, IDOK}, {{WelcomeText(), kYesNo}, {BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals), kOk}});
+    ExpectWholeOrAbsent(install_->Backup(), players);
+    EXPECT_EQ(Snapshot(install_->game, false), game_before) << "the game folder is untouched";
+  }
+  // With space again the backup is still incomplete: the welcome box comes again, and Yes backs up.
+  Start({IDYES}, {{WelcomeText(), kYesNo}});
+  ExpectHolds(install_->Backup(), players);
+  EXPECT_EQ(Snapshot(install_->game, false), game_before) << "the game folder is the player's again";
+}
+
+TEST_F(FullDiskTest, ARefreshThatDoesNotFitKeepsThePreviousBackup) {
+  WritePlayersFiles();
+  install_->MakeBackup();
+  std::vector<GeneratedFile> patched = Patch();
+  std::string game_before = Snapshot(install_->game, false);
+  std::string refresh = RefreshText("game.exe ", "05/05/2011", "06/15/2010");
+  {
+    DiskFiller full(install_->Backup(), 256 * 1024);
+    std::string backup_before = Snapshot(install_->Backup(), false);
+    Start({IDYES, IDOK}, {{refresh, kYesNoCancel}, {BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals), kOk}});
+    EXPECT_EQ(Snapshot(install_->Backup(), false), backup_before) << "the previous backup, whole";
+  }
+  // With space again the question comes again, and Yes backs up the patched game.
+  Start({IDYES}, {{refresh, kYesNoCancel}});
+  ExpectHolds(install_->Backup(), patched);
+  EXPECT_EQ(Snapshot(install_->game, false), game_before);
+}
+
+TEST_F(FullDiskTest, SaveGenerationsSurviveStartsOnAFullDisk) {
+  install_->MakeBackup();
+  std::string save = install_->mod + "save\\Barb.d2s", backups = install_->mod + "save\\backup\\";
+  // Version v of the save, 8 KB, written at noon on day v of March 2020.
+  auto write_save = [&](int v) {
+    WriteGenerated(save, "Barb.d2s v" + std::to_string(v), 8192);
+    SetLocalWriteTime(save, 2020, 3, v, 12, 0);
+  };
+  auto holds_save = [&](const std::string& name, int v) {
+    return HoldsGenerated(backups + name, "Barb.d2s v" + std::to_string(v), 8192);
+  };
+  write_save(1);
+  Start({}, {});
+  write_save(2);
+  Start({}, {});
+  {
+    DiskFiller full(backups, 0);
+    for (int v = 3; v <= 5; ++v) {
+      SCOPED_TRACE(v);
+      write_save(v);
+      Start({}, {});
+      EXPECT_TRUE(holds_save("Barb.d2s", 2)) << "the newest good backup stays";
+      EXPECT_TRUE(holds_save("Barb.d2s.000", 1)) << "the one before it stays";
+      EXPECT_FALSE(Exists(backups + "Barb.d2s.001"));
+      EXPECT_FALSE(Exists(backups + "Barb.d2s.vhcopy"));
+    }
+  }
+  // With space again: the save is backed up, and the last good backup is the generation before it.
+  Start({}, {});
+  EXPECT_TRUE(holds_save("Barb.d2s", 5));
+  EXPECT_TRUE(holds_save("Barb.d2s.000", 2));
+  EXPECT_TRUE(holds_save("Barb.d2s.001", 1));
+}
+
+TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
+  std::vector<GeneratedFile> players = WritePlayersFiles();
+  install_->MakeBackup();
+  std::string game_before = Snapshot(install_->game, false);
+  SetEnvironmentVariableA("STUB_GAME_MS", "60000");
+  {
+    RunningProgram launcher(install_->Launcher(), "", install_->mod);
+    ASSERT_TRUE(WaitForStubGameStarts(install_->StubGameLog(), 1));
+    // The disk of the game folder fills while the game runs.
+    DiskFiller full(install_->mod, 0);
+    EndStubGame(StubGameStarts(install_->StubGameLog())[0].process_id);
+    MessageBoxSeen box;
+    ASSERT_TRUE(AnswerMessageBox(launcher.Id(), IDOK, &box));
+    EXPECT_EQ(box.text, RestoreErrorText(21));
+    EXPECT_EQ(box.buttons, kOk);
+    ASSERT_TRUE(launcher.WaitForExit(15000));
+    ExpectWholeOrAbsent(install_->game, players, true);
+  }
+  // With space again the next start repairs the folder without a question.
+  SetEnvironmentVariableA("STUB_GAME_MS", "50");
+  Start({}, {});
+  EXPECT_EQ(Snapshot(install_->game, false), game_before);
+}
+
+}  // namespace

@@ -1,0 +1,406 @@
+// Killed anywhere: the launcher is ended with TerminateProcess, as Task Manager, a crash or a power cut
+// ends it, at moments spread evenly over a whole start, on a sample installation whose game files have a
+// real game's sizes. After each kill a normal start, answered as a player who wants to play (Yes, else
+// OK), must leave the game folder and the backup byte for byte as the player's originals. Every kill is
+// a row of the table printed at the end: the start, the moment, what the folders held, the result.
+//
+// KILL_MOMENTS sets how many moments each start is killed at (2 unless set); scripts/kill-anywhere runs
+// the full set.
+#include <windows.h>
+// After windows.h.
+#include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+#include "files.h"
+#include "installation.h"
+
+namespace {
+
+// The three starts: the first one, which backs up; a later normal one; one that repairs a game folder
+// left staged by an abnormal end.
+enum class StartKind { First, Normal, Repair };
+const char* StartName(StartKind kind) {
+  return kind == StartKind::First ? "first start" : kind == StartKind::Normal ? "normal start" : "repair start";
+}
+
+double Now() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER count;
+  QueryPerformanceCounter(&count);
+  return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void SleepUntil(double when) {
+  for (double left = when - Now(); left > 0; left = when - Now()) Sleep(left > 2 ? static_cast<DWORD>(left - 1) : 0);
+}
+
+// Where a moment lies: so many milliseconds into the part of the start before the game, or into the part
+// after it. The game's own run, when the launcher only waits, is no part of either.
+struct Moment {
+  bool after_game = false;
+  double ms = 0;
+};
+
+// How long the two parts of a start took, from its first file operation (for the first start: once the
+// welcome box is answered) to its last.
+struct Timeline {
+  double before_game = 0, after_game = 0;
+};
+
+// The moments evenly spread over both parts: the middles of `count` equal slices of their sum.
+std::vector<Moment> SpreadMoments(const Timeline& timeline, int count) {
+  std::vector<Moment> moments;
+  double total = timeline.before_game + timeline.after_game;
+  for (int k = 0; k < count; ++k) {
+    double at = (k + 0.5) * total / count;
+    moments.push_back(at < timeline.before_game ? Moment{false, at} : Moment{true, at - timeline.before_game});
+  }
+  return moments;
+}
+
+// Ends every process that `parent` started and that still runs: the game of a killed launcher, even one
+// killed in the middle of starting it.
+void EndChildrenOf(DWORD parent) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (entry.th32ParentProcessID != parent) continue;
+    HANDLE child = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
+    if (!child) continue;
+    TerminateProcess(child, 1);
+    WaitForSingleObject(child, 10000);
+    CloseHandle(child);
+  }
+  CloseHandle(snapshot);
+}
+
+// Whether something still holds `path` so that it cannot be replaced: under Wine, the image of a game
+// killed while it was being started can stay open in Wine's server after every process is gone.
+bool HeldOpen(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return Exists(path);
+  CloseHandle(file);
+  return false;
+}
+
+// One row of the table.
+struct Row {
+  std::string start, moment, held, result;
+  bool safe = false;
+};
+
+// A sample installation with the player's files of real size, and the kills on it.
+class KillBench {
+ public:
+  KillBench() {
+    players_ = GeneratedGameFiles("player's ", kRealGameFileSizes, kRealPluginSizes);
+    for (const char* name : {"Bnclient.dll", "D2Client.dll"}) {
+      long long size = kRealGameFileSizes[name[1] == 'n' ? 0 : 1];
+      WriteGenerated(install_.mod + name, std::string("mod's ") + name, size);
+    }
+    saves_ = {{"Barb.d2s", 8192}, {"_LOD_SharedStashSave.sss", 262144}};
+  }
+
+  // Runs `kind` to its end `runs` times, and returns how long its two parts took at the quickest run (the
+  // first run after files were laid out can be slower); the rows tell whether those runs too left
+  // everything safe.
+  Timeline Measure(StartKind kind, int runs, std::vector<Row>& rows) {
+    Timeline quickest;
+    for (int run = 0; run < runs; ++run) {
+      Prepare(kind);
+      Timeline timeline;
+      Row row{StartName(kind), "not killed", "", "", false};
+      std::string note;
+      bool ended = Run(kind, nullptr, &timeline, &note);
+      row.held = Describe();
+      Finish(row, note + (ended ? "" : "the start did not end; "));
+      rows.push_back(row);
+      if (run == 0 || timeline.before_game < quickest.before_game) quickest.before_game = timeline.before_game;
+      if (run == 0 || timeline.after_game < quickest.after_game) quickest.after_game = timeline.after_game;
+    }
+    return quickest;
+  }
+
+  // Kills `kind` at `moment`, then makes a normal start and checks what it left.
+  Row KillAt(StartKind kind, const Moment& moment) {
+    Prepare(kind);
+    Row row{StartName(kind),
+            (moment.after_game ? "after the game +" : "before the game +") +
+                std::to_string(static_cast<int>(moment.ms)) + " ms",
+            "", "", false};
+    std::string note;
+    Run(kind, &moment, nullptr, &note);
+    row.held = Describe() + note;
+
+    std::string wine;
+    if (HeldOpen(install_.game + "game.exe")) {
+      // Not the launcher's: it is gone, and so are its handles. Give Wine's server a while to let go.
+      bool released = WaitUntil([&] { return !HeldOpen(install_.game + "game.exe"); }, 10000, 100);
+      wine = released ? "Wine held the killed game's image for a while; "
+                      : "Wine still holds the killed game's image (not the launcher's); ";
+    }
+    SetEnvironmentVariableA("STUB_GAME_MS", "50");
+    bool ended = NormalStart();
+    Finish(row, wine + (ended ? "" : "the normal start did not end; "));
+    return row;
+  }
+
+ private:
+  // Lays out the game folder, the backup and the saves that `kind` starts from. Only what a safe row did
+  // not leave as it must be is written again.
+  void Prepare(StartKind kind) {
+    if (!known_good_) {
+      for (const std::string& name : FolderFileNames(install_.game)) {
+        if (name != "Diablo II.exe") DeleteFileA((install_.game + name).c_str());
+      }
+      RemoveTree(install_.Backup());
+      CreateDirectoryA(install_.Backup().c_str(), nullptr);
+      for (const GeneratedFile& file : players_) {
+        WriteGeneratedFile(install_.game, file);
+        WriteGeneratedFile(install_.Backup(), file);
+      }
+      known_good_ = true;
+    }
+    if (kind == StartKind::First) RemoveTree(install_.Backup());
+    if (kind == StartKind::Repair) {
+      for (const GeneratedFile& file : players_) DeleteFileA((install_.game + file.name).c_str());
+      for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
+        CopyFileA((install_.mod + name).c_str(), (install_.game + name).c_str(), FALSE);
+      }
+    }
+    // Every save has changed since its last backup.
+    ++save_version_;
+    for (const auto& [name, size] : saves_) {
+      WriteGenerated(install_.mod + "save\\" + name, SaveSeed(name, save_version_), size);
+      SetLocalWriteTime(install_.mod + "save\\" + name, 2020, 1 + save_version_ / 28, 1 + save_version_ % 28, 12, 0);
+    }
+    DeleteFileA(install_.StubGameLog().c_str());
+  }
+
+  static std::string SaveSeed(const std::string& name, int version) { return name + " v" + std::to_string(version); }
+
+  // Runs a start of `kind`: kills it at `kill` (nullptr: lets it run to its end and measures its parts
+  // into `timeline`). True when it ended by itself. The game is ended by the test as soon as it runs.
+  bool Run(StartKind kind, const Moment* kill, Timeline* timeline, std::string* note = nullptr) {
+    SetEnvironmentVariableA("STUB_GAME_MS", "60000");
+    RunningProgram launcher(install_.Launcher(), "", install_.mod);
+    double begin = Now();
+    if (kind == StartKind::First) {
+      MessageBoxSeen welcome;
+      if (!AnswerMessageBox(launcher.Id(), IDYES, &welcome, 30000)) return false;
+      begin = Now();
+    }
+    auto kill_now = [&](const char* late) {
+      launcher.Kill();
+      EndChildrenOf(launcher.Id());
+      if (note && late) *note += late;
+    };
+
+    // Before the game: until the game runs, or the moment comes.
+    double started = 0;
+    while (!started) {
+      if (kill && !kill->after_game && Now() >= begin + kill->ms) {
+        kill_now(nullptr);
+        return false;
+      }
+      if (launcher.WaitForExit(0)) return true;
+      if (!StubGameStarts(install_.StubGameLog()).empty()) started = Now();
+      if (!started) Sleep(kill && !kill->after_game && begin + kill->ms - Now() < 3 ? 0 : 1);
+    }
+    if (kill && !kill->after_game) {
+      kill_now("; the game ran before the moment came");
+      return false;
+    }
+    if (timeline) timeline->before_game = started - begin;
+    // The running game's image cannot be replaced: the same check after a kill finds an image that Wine
+    // keeps, so it must see this one.
+    if (timeline && !HeldOpen(install_.game + "game.exe") && note) *note += "; a running game's image looks free";
+
+    // The game ends as a player quits it.
+    DWORD game_id = StubGameStarts(install_.StubGameLog())[0].process_id;
+    HANDLE game = OpenProcess(SYNCHRONIZE, FALSE, game_id);
+    EndStubGame(game_id);
+    if (game) {
+      WaitForSingleObject(game, 15000);
+      CloseHandle(game);
+    }
+    double ended = Now();
+
+    // After the game: until the launcher ends, or the moment comes.
+    if (kill) {
+      SleepUntil(ended + kill->ms);
+      bool gone = launcher.WaitForExit(0);
+      kill_now(gone ? "; the start had ended before the moment came" : nullptr);
+      return gone;
+    }
+    bool gone = launcher.WaitForExit(60000);
+    if (timeline) timeline->after_game = Now() - ended;
+    return gone;
+  }
+
+  // A normal start to its end: every box answered Yes where it has a Yes, else OK.
+  bool NormalStart() {
+    RunningProgram launcher(install_.Launcher(), "", install_.mod);
+    for (double start = Now(); Now() - start < 120000;) {
+      if (launcher.WaitForExit(20)) return true;
+      MessageBoxSeen box;
+      if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20)) AnswerMessageBox(launcher.Id(), IDOK, &box, 20);
+    }
+    return false;
+  }
+
+  // What the game folder, the backup and the save backups hold, in a few words.
+  std::string Describe() {
+    int game_players = 0, game_mods = 0, backup_whole = 0;
+    std::string broken;
+    for (const GeneratedFile& file : players_) {
+      if (HoldsWhole(install_.game, file)) {
+        ++game_players;
+      } else if (IsModsStartupFile(file.name)) {
+        ++game_mods;
+      } else if (Exists(install_.game + file.name)) {
+        broken += " ..\\" + file.name +
+                  (IsPartOfModsStartupFile(file.name) ? " (the mod's, partly installed)"
+                                                      : Partly(install_.game + file.name, file.size));
+      }
+      if (HoldsWhole(install_.Backup(), file)) {
+        ++backup_whole;
+      } else if (Exists(install_.Backup() + file.name)) {
+        broken += " backup\\" + file.name + Partly(install_.Backup() + file.name, file.size);
+      }
+    }
+    std::string held = "game folder: " + std::to_string(game_players) + " of the player's";
+    if (game_mods) held += ", " + std::to_string(game_mods) + " of the mod's";
+    held += Unfinished(install_.game) + "; backup: ";
+    held +=
+        Exists(install_.Backup()) ? std::to_string(backup_whole) + " whole" + Unfinished(install_.Backup()) : "none";
+    std::string saves = Unfinished(install_.mod + "save\\backup\\");
+    if (!saves.empty()) held += "; save backups:" + saves.substr(1);
+    if (!broken.empty()) held += "; partial files:" + broken;
+    return held;
+  }
+
+  // How far a broken file got: " (12 of 40 KB)".
+  static std::string Partly(const std::string& path, long long whole) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return "";
+    long long size = (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return " (" + std::to_string(size / 1024) + " of " + std::to_string(whole / 1024) + " KB)";
+  }
+
+  // The unfinished copies in `folder`: ", unfinished NAME", or their count when there are many.
+  static std::string Unfinished(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : FolderFileNames(folder)) {
+      if (name.find(".vhcopy") != std::string::npos) names.push_back(name);
+    }
+    if (names.empty()) return "";
+    if (names.size() > 2) return ", " + std::to_string(names.size()) + " unfinished copies";
+    std::string listed;
+    for (const std::string& name : names) listed += (listed.empty() ? "" : " and ") + name;
+    return ", unfinished " + listed;
+  }
+
+  // A start-up file of the mod that a kill cut short while the staging copied it into the game folder.
+  bool IsPartOfModsStartupFile(const std::string& name) {
+    if (name != "Bnclient.dll" && name != "D2Client.dll" && name != "game.exe") return false;
+    std::string part = ReadBytes(install_.game + name), mods = ReadBytes(install_.mod + name);
+    return part.size() < mods.size() && mods.compare(0, part.size(), part) == 0;
+  }
+
+  bool IsModsStartupFile(const std::string& name) {
+    return (name == "Bnclient.dll" || name == "D2Client.dll" || name == "game.exe") && Exists(install_.game + name) &&
+           ReadBytes(install_.game + name) == ReadBytes(install_.mod + name);
+  }
+
+  // Checks that the game folder and the backup hold exactly the player's originals, and the save
+  // backups only whole copies of the saves, the newest the save itself; sets the row's result.
+  void Finish(Row& row, const std::string& note) {
+    std::string faults;
+    std::vector<std::string> expected{"Diablo II.exe"};
+    for (const GeneratedFile& file : players_) {
+      expected.push_back(file.name);
+      if (!HoldsWhole(install_.game, file)) faults += " ..\\" + file.name;
+      if (!HoldsWhole(install_.Backup(), file)) faults += " backup\\" + file.name;
+    }
+    for (const std::string& name : FolderFileNames(install_.game)) {
+      auto same = [&](const std::string& member) { return lstrcmpiA(member.c_str(), name.c_str()) == 0; };
+      if (std::none_of(expected.begin(), expected.end(), same)) faults += " extra ..\\" + name;
+    }
+    for (const std::string& name : FolderFileNames(install_.Backup())) {
+      auto same = [&](const std::string& member) { return lstrcmpiA(member.c_str(), name.c_str()) == 0; };
+      if (std::none_of(expected.begin() + 1, expected.end(), same)) faults += " extra backup\\" + name;
+    }
+    std::string backups = install_.mod + "save\\backup\\";
+    for (const auto& [name, size] : saves_) {
+      if (!HoldsGenerated(backups + name, SaveSeed(name, save_version_), size)) faults += " save backup " + name;
+      for (const char* generation : {".000", ".001"}) {
+        if (!Exists(backups + name + generation)) continue;
+        bool whole = false;
+        for (int v = 1; v < save_version_ && !whole; ++v) {
+          whole = HoldsGenerated(backups + name + generation, SaveSeed(name, v), size);
+        }
+        if (!whole) faults += " save backup " + name + generation;
+      }
+    }
+    for (const std::string& name : FolderFileNames(backups)) {
+      if (name.find(".vhcopy") != std::string::npos) faults += " extra save backup " + name;
+    }
+    row.safe = faults.empty() && note.empty();
+    known_good_ = faults.empty();
+    row.result = row.safe ? "safe" : "NOT SAFE: " + note + (faults.empty() ? "" : "wrong:" + faults);
+  }
+
+  SampleInstallation install_;
+  std::vector<GeneratedFile> players_;
+  std::vector<std::pair<std::string, long long>> saves_;
+  int save_version_ = 0;
+  bool known_good_ = false;
+};
+
+int MomentsPerStart() {
+  const char* moments = getenv("KILL_MOMENTS");
+  return moments && atoi(moments) > 0 ? atoi(moments) : 2;
+}
+
+TEST(KillAnywhereTest, EveryKillLeavesThePlayersFilesSafe) {
+  KillBench bench;
+  std::vector<Row> rows;
+  for (StartKind kind : {StartKind::First, StartKind::Normal, StartKind::Repair}) {
+    // Many moments lie close together: a start measured too slow would put the last of them into the
+    // game's run, so the quicker of two runs is taken.
+    Timeline timeline = bench.Measure(kind, MomentsPerStart() > 2 ? 2 : 1, rows);
+    printf("%s: %.0f ms before the game, %.0f ms after it\n", StartName(kind), timeline.before_game,
+           timeline.after_game);
+    fflush(stdout);
+    for (const Moment& moment : SpreadMoments(timeline, MomentsPerStart())) {
+      rows.push_back(bench.KillAt(kind, moment));
+      const Row& row = rows.back();
+      printf("| %s | %s | %s | %s |\n", row.start.c_str(), row.moment.c_str(), row.held.c_str(), row.result.c_str());
+      fflush(stdout);
+    }
+  }
+
+  printf("\n| start | moment | what the folders held at the kill | result |\n|---|---|---|---|\n");
+  for (const Row& row : rows) {
+    printf("| %s | %s | %s | %s |\n", row.start.c_str(), row.moment.c_str(), row.held.c_str(), row.result.c_str());
+  }
+  fflush(stdout);
+  for (const Row& row : rows) EXPECT_TRUE(row.safe) << row.start << ", " << row.moment << ": " << row.result;
+}
+
+}  // namespace
