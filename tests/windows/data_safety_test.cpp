@@ -13,22 +13,6 @@
 
 namespace {
 
-// Runs the launcher to its end, answering every box as a player who wants to play does: Yes where
-// there is a Yes, else OK. Returns false when it did not end.
-bool NormalStart(const SampleInstallation& install) {
-  RunningProgram launcher(install.Launcher(), "", install.mod);
-  for (DWORD start = GetTickCount(); GetTickCount() - start < Scaled(30000);) {
-    if (launcher.WaitForExit(20)) return true;
-    MessageBoxSeen box;
-    // A box without Yes or OK ends the start: no answer would be the player's.
-    if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20) && !box.text.empty() &&
-        !AnswerMessageBox(launcher.Id(), IDOK, &box, 20)) {
-      return false;
-    }
-  }
-  return false;
-}
-
 // Ends a process by its id, as a crash would.
 void KillProcess(DWORD id) { EXPECT_TRUE(KillProcessById(id)) << "process " << id << " did not end"; }
 
@@ -62,7 +46,7 @@ void ExpectPlayersFilesSafe(SampleInstallation& install, const Row& row) {
 
   row.start_that_ends_early(install);
   SetEnvironmentVariableA("STUB_GAME_MS", "50");
-  ASSERT_TRUE(NormalStart(install)) << "the normal start did not end";
+  ASSERT_TRUE(RunAsPlayerWhoPlays(install)) << "the normal start did not end";
 
   EXPECT_EQ(FolderContents(install.game), originals) << "the game folder is the player's again";
   for (const auto& [name, contents] : originals) {

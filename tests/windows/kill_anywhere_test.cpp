@@ -154,7 +154,7 @@ class KillBench {
                       : "Wine still holds the killed game's image (not the launcher's); ";
     }
     SetEnvironmentVariableA("STUB_GAME_MS", "50");
-    bool ended = NormalStart();
+    bool ended = RunAsPlayerWhoPlays(install_, 120000);
     Finish(row, wine + (ended ? "" : "the normal start did not end; "));
     return row;
   }
@@ -250,17 +250,6 @@ class KillBench {
     bool gone = launcher.WaitForExit(60000);
     if (timeline) timeline->after_game = Now() - ended;
     return gone;
-  }
-
-  // A normal start to its end: every box answered Yes where it has a Yes, else OK.
-  bool NormalStart() {
-    RunningProgram launcher(install_.Launcher(), "", install_.mod);
-    for (double start = Now(); Now() - start < 120000;) {
-      if (launcher.WaitForExit(20)) return true;
-      MessageBoxSeen box;
-      if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20)) AnswerMessageBox(launcher.Id(), IDOK, &box, 20);
-    }
-    return false;
   }
 
   // What the game folder, the backup and the save backups hold, in a few words.

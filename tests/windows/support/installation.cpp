@@ -98,3 +98,17 @@ ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>
   RunningProgram launcher(install.Launcher(), "", install.mod);
   return RunAndAnswer(launcher, answers);
 }
+
+bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms) {
+  RunningProgram launcher(install.Launcher(), "", install.mod);
+  for (DWORD start = GetTickCount(); GetTickCount() - start < Scaled(timeout_ms);) {
+    if (launcher.WaitForExit(20)) return true;
+    MessageBoxSeen box;
+    // A box without Yes or OK ends the start: no answer would be the player's.
+    if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20) && !box.text.empty() &&
+        !AnswerMessageBox(launcher.Id(), IDOK, &box, 20)) {
+      return false;
+    }
+  }
+  return false;
+}

@@ -56,6 +56,10 @@ class SampleInstallation {
 // until it ends (see RunAndAnswer).
 ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers = {});
 
+// Runs the launcher to its end as a player who wants to play: every box is answered Yes where it has a
+// Yes, else OK. False when a box has neither, or the launcher has not ended within `timeout_ms` (scaled).
+[[nodiscard]] bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms = 30000);
+
 // The 21 game files by the names a player's installation carries them.
 extern const char* const kGameFileNames[21];
 
