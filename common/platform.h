@@ -41,8 +41,9 @@ bool MoveFileOver(const std::string& from, const std::string& to);
 constexpr char kUnfinishedCopySuffix[] = ".vhcopy";
 std::string UnfinishedCopyOf(const std::string& target);
 
-// Copies `from` under the temporary name of `to`; `to` itself is not touched. False, with nothing left
-// under the temporary name, when the copy fails (missing source, a full disk, a missing folder).
+// Copies `from` under the temporary name of `to` and writes the copy out to the disk; `to` itself is not
+// touched. False, with nothing left under the temporary name, when the copy fails (missing source, a full
+// disk, a missing folder).
 bool StartWholeCopy(const std::string& from, const std::string& to);
 // Moves the finished copy of `to` into place, replacing `to`. False, with nothing left under the
 // temporary name and `to` as it was, when `to` cannot be replaced.

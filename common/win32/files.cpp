@@ -74,10 +74,27 @@ bool MoveFileOver(const std::string& from, const std::string& to) {
 
 std::string UnfinishedCopyOf(const std::string& target) { return target + kUnfinishedCopySuffix; }
 
+namespace {
+
+// Writes out to the disk what the system still holds of a finished copy, so that a power cut after the
+// copy has taken its target's place cannot leave the target at full size with its tail never written.
+// False when that fails (a disk that fills up only now). A copy that cannot be opened for writing (it
+// took its source's read-only attribute) is left to the system.
+bool WrittenOut(const std::string& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return true;
+  bool written = FlushFileBuffers(file) != FALSE;
+  CloseHandle(file);
+  return written;
+}
+
+}  // namespace
+
 bool StartWholeCopy(const std::string& from, const std::string& to) {
   // A copy that fails half-way keeps what it wrote (Wine even stamps it with the source's time): it must
   // not stay behind.
-  if (CopyFileOver(from, UnfinishedCopyOf(to))) return true;
+  std::string unfinished = UnfinishedCopyOf(to);
+  if (CopyFileOver(from, unfinished) && WrittenOut(unfinished)) return true;
   DiscardUnfinishedCopy(to);
   return false;
 }
