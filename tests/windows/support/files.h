@@ -60,3 +60,7 @@ std::string Snapshot(const std::string& folder, bool recurse = true);
 
 // The files directly in `folder`, by the names they are stored under, with their contents.
 std::map<std::string, std::string> FolderContents(const std::string& folder);
+
+// Everything under `folder`, by the paths relative to it that the entries are stored under: each file
+// with its contents, each folder with a backslash after its path and no contents.
+std::map<std::string, std::string> TreeContents(const std::string& folder);
