@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "display_text.h"
 #include "platform.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ int ShowMessage(const std::string& text, const std::string& title, Buttons butto
 
   DisabledWindows disabled{owner, {}};
   EnumWindows(DisableOne, reinterpret_cast<LPARAM>(&disabled));
-  int answer = MessageBoxA(owner, text.c_str(), title.c_str(), buttons);
+  int answer = JapaneseMessageBox(owner, text.c_str(), title.c_str(), buttons);
   for (HWND window : disabled.windows) EnableWindow(window, TRUE);
   return answer;
 }

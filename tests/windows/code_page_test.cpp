@@ -137,6 +137,11 @@ TEST(CodePageTest, PreferencesWindowReadsInJapanese) {
   // The title as the player reads it, written here in its characters rather than taken from the program.
   EXPECT_EQ(WideTextOf(window), L"VH 3.00 R オプション設定");
   ExpectWindowTexts(window, kPreferencesWindow, kPreferencesControls, std::size(kPreferencesControls));
+  // Tab and Shift+Tab go through the same event loop as the clicks.
+  EXPECT_TRUE(PressTab(window));
+  EXPECT_EQ(FocusedControlId(window), kPreferencesTabOrder[0]);
+  EXPECT_TRUE(PressTab(window, true));
+  EXPECT_EQ(FocusedControlId(window), kPreferencesTabOrder[std::size(kPreferencesTabOrder) - 1]);
   for (const OptionButtons& option : kOptionButtons) EXPECT_TRUE(Click(GetDlgItem(window, option.other_button)));
   EXPECT_TRUE(Click(GetDlgItem(window, kOkButton)));
   ExpectEndsSilently(tool);
