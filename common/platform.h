@@ -1,6 +1,9 @@
 // The programs' one door to Windows: every file, message box, window and process they touch goes through
-// here. Paths and texts are Shift_JIS byte strings handed to the ANSI calls unchanged; nothing converts
-// code pages. The only implementation lies in win32/.
+// here. Paths and texts are Shift_JIS byte strings. Paths, file contents and the window titles read go to
+// and from the ANSI calls unchanged. The texts shown (message boxes, window titles, control captions) do
+// too on a Japanese system (code page 932); on any other that has code page 932 they are converted and
+// shown through the wide calls, so the player reads Japanese whatever the system's code page. The only
+// implementation lies in win32/.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "display_text.h"
 #include "platform.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ int ShowMessage(const std::string& text, const std::string& title, Buttons butto
   DisabledWindows disabled{owner, {}};
   EnumWindows(DisableOne, reinterpret_cast<LPARAM>(&disabled));
   // MessageBoxA gives 0 when it cannot show its box (Wine gives -1 when it cannot make the box's window).
-  int answer = CautiousAnswer(buttons, MessageBoxA(owner, text.c_str(), title.c_str(), buttons));
+  int answer = CautiousAnswer(buttons, JapaneseMessageBox(owner, text.c_str(), title.c_str(), buttons));
   for (HWND window : disabled.windows) EnableWindow(window, TRUE);
   return answer;
 }

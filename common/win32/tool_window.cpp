@@ -3,6 +3,7 @@
 // commctrl.h builds on windows.h.
 #include <commctrl.h>
 
+#include "display_text.h"
 #include "platform.h"
 
 namespace platform {
@@ -65,7 +66,7 @@ struct ToolWindowProcedure {
           break;
       }
     }
-    return DefWindowProcA(window, message, wparam, lparam);
+    return (UsesWideCalls() ? DefWindowProcW : DefWindowProcA)(window, message, wparam, lparam);
   }
 };
 
@@ -107,13 +108,13 @@ bool ToolWindow::Create(const WindowSpec& spec, const ControlSpec* controls, siz
   window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   window_class.lpszClassName = kWindowClass;
-  RegisterClassA(&window_class);
+  RegisterJapaneseClass(window_class);
 
   DWORD style = WS_CAPTION | WS_SYSMENU | (spec.sizable ? WS_OVERLAPPED | WS_THICKFRAME : 0);
   RECT outer = {0, 0, spec.client_width, spec.client_height};
   AdjustWindowRect(&outer, style, FALSE);
-  HWND window = CreateWindowExA(0, kWindowClass, spec.title, style, spec.x, spec.y, outer.right - outer.left,
-                                outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+  HWND window = CreateJapaneseWindow(0, kWindowClass, spec.title, style, spec.x, spec.y, outer.right - outer.left,
+                                     outer.bottom - outer.top, nullptr, nullptr, instance);
   if (!window) return false;
   window_ = window;
   tab_order_ = tab_order;
@@ -124,9 +125,9 @@ bool ToolWindow::Create(const WindowSpec& spec, const ControlSpec* controls, siz
   for (size_t i = 0; i < control_count; ++i) {
     const ControlSpec& control = controls[i];
     const char* control_class = control.kind == ControlKind::Text ? "Static" : "Button";
-    HWND created = CreateWindowExA(0, control_class, control.caption, ControlStyle(control), control.x, control.y,
-                                   control.width, control.height, window,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+    HWND created = CreateJapaneseWindow(0, control_class, control.caption, ControlStyle(control), control.x, control.y,
+                                        control.width, control.height, window,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
 
@@ -146,11 +147,14 @@ bool ToolWindow::IsChecked(int id) const {
 
 ToolWindow::Event ToolWindow::WaitForEvent() {
   MSG message;
+  // A wide window's messages are fetched and dispatched with the wide calls. Tab and Shift+Tab are virtual
+  // keys, which TranslateAcceleratorA matches in either kind of window.
+  const bool wide = UsesWideCalls();
   while (events_.empty()) {
-    if (GetMessageA(&message, nullptr, 0, 0) <= 0) return {Event::Close, 0};
+    if ((wide ? GetMessageW : GetMessageA)(&message, nullptr, 0, 0) <= 0) return {Event::Close, 0};
     if (TranslateAcceleratorA(static_cast<HWND>(window_), static_cast<HACCEL>(accelerators_), &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    (wide ? DispatchMessageW : DispatchMessageA)(&message);
   }
   Event next = events_.front();
   events_.erase(events_.begin());

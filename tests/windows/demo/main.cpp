@@ -1,8 +1,8 @@
 // demo FOLDER TRANSCRIPT [--interactive]: the launcher's whole cycle on a sample installation laid out in
-// FOLDER, told step by step in TRANSCRIPT (UTF-8): every message box and its answer, the game's command
-// line, what changed in the game folder and the mod folder, and whether the game folder is byte for byte
-// as it started. Two starts: the first backs up, the second finds the backup complete. With
-// --interactive the person at the display answers the boxes.
+// FOLDER, told step by step in TRANSCRIPT (UTF-8): the code page it runs under, every message box and its
+// answer as the player reads it, the game's command line, what changed in the game folder and the mod
+// folder, and whether the game folder is byte for byte as it started. Two starts: the first backs up, the
+// second finds the backup complete. With --interactive the person at the display answers the boxes.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,20 +13,21 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "wide_text.h"
 
 namespace {
 
 FILE* out = nullptr;
 
-std::string Utf8(const std::string& shift_jis) {
-  int wide_length = MultiByteToWideChar(932, 0, shift_jis.data(), static_cast<int>(shift_jis.size()), nullptr, 0);
-  std::wstring wide(wide_length, L'\0');
-  MultiByteToWideChar(932, 0, shift_jis.data(), static_cast<int>(shift_jis.size()), &wide[0], wide_length);
+std::string Utf8(const std::wstring& wide) {
+  int wide_length = static_cast<int>(wide.size());
   int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, nullptr, 0, nullptr, nullptr);
   std::string utf8(length, '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, &utf8[0], length, nullptr, nullptr);
   return utf8;
 }
+
+std::string Utf8(const std::string& shift_jis) { return Utf8(FromShiftJis(shift_jis)); }
 
 void Say(const std::string& text) {
   std::fputs((text + "\n").c_str(), out);
@@ -34,7 +35,7 @@ void Say(const std::string& text) {
 }
 
 // A message-box text with its line breaks shown as the box shows them, indented.
-std::string Indented(const std::string& text) {
+std::string Indented(const std::wstring& text) {
   std::string result = "      ";
   for (char c : Utf8(text)) result += c == '\r' ? std::string("\n      ") : std::string(1, c);
   return result;
@@ -124,9 +125,10 @@ void Start(const SampleInstallation& install, const std::vector<int>& answers, b
   size_t next = 0;
   DWORD exit_code = 0;
   while (!launcher.WaitForExit(50, &exit_code)) {
-    MessageBoxSeen box;
+    // Read as the player reads it, whatever this system's code page.
+    WideBoxSeen box;
     if (!interactive && next < answers.size()) {
-      if (AnswerMessageBox(launcher.Id(), answers[next], &box, 50)) {
+      if (AnswerMessageBoxWide(launcher.Id(), answers[next], &box, 50)) {
         Say("    message box \"" + Utf8(box.title) + "\", answered " + Utf8(ButtonName(answers[next])) + ":");
         Say(Indented(box.text));
         ++next;
@@ -166,6 +168,8 @@ int main(int argc, char** argv) {
   WriteBytes(install.mod + "save\\Amazon.d2x", "the Amazon's items");
   SetEnvironmentVariableA("STUB_GAME_MS", "1500");
   Listing original = GameFolder(install);
+  Say("Wine runs the programs under code page " + std::to_string(GetACP()) +
+      (GetACP() == 932 ? " (Japanese)." : ", not the Japanese 932: the boxes must read in Japanese all the same."));
   Say("A sample Diablo II installation in " + Utf8(install.game));
   Say("  the player's game folder: Diablo II.exe, the 21 game files and the plug-ins PlugY.dll and D2Mod.dll");
   Say("  the mod folder vh300r: the mod's own game files, its game.exe (a stand-in game), launcher.exe");

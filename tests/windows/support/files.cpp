@@ -233,3 +233,15 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
       false);
   return contents;
 }
+
+std::map<std::string, std::string> TreeContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      contents[relative + "\\"] = "";
+    } else {
+      contents[relative] = ReadBytes(folder + relative);
+    }
+  });
+  return contents;
+}

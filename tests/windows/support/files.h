@@ -71,3 +71,7 @@ std::vector<std::string> FolderFileNames(const std::string& folder);
 
 // The files directly in `folder`, by the names they are stored under, with their contents.
 std::map<std::string, std::string> FolderContents(const std::string& folder);
+
+// Everything under `folder`, by the paths relative to it that the entries are stored under: each file
+// with its contents, each folder with a backslash after its path and no contents.
+std::map<std::string, std::string> TreeContents(const std::string& folder);
