@@ -7,17 +7,17 @@ namespace {
 
 const char kGameTitle[] = "Diablo II";
 
-// Where the walk stands, kept between calls of NextWindowTitle.
+// Where the walk stands, kept between calls of NextWindowTitle: the only state of the census.
 struct WalkState {
   bool under_way = false;
   platform::WindowRef current = nullptr;
 };
 WalkState walk;
-char title[256];
 
 }  // namespace
 
 std::string NextWindowTitle() {
+  char title[256];
   for (;;) {
     walk.current = walk.under_way ? platform::NextTopLevelWindow(walk.current) : platform::FirstTopLevelWindow();
     walk.under_way = true;

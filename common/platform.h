@@ -99,9 +99,9 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
 // How a file is opened. All three let other programs read the file while it is open, and nothing more.
 enum class OpenMode {
-  Read,    // an existing file, for reading
-  Update,  // for reading and writing; created empty when missing, never truncated
-  Create,  // for writing; created, or emptied when it exists (a second try truncates an existing file)
+  kRead,    // an existing file, for reading
+  kUpdate,  // for reading and writing; created empty when missing, never truncated
+  kCreate,  // for writing; created, or emptied when it exists (a second try truncates an existing file)
 };
 
 // An open file with buffered reading and writing. A file is either read or written, not both. After a
@@ -244,7 +244,7 @@ class ToolWindow {
   // What the player did: pressed or clicked a control (its id), or asked to close the window (close box,
   // Alt+F4, Close in the system menu). Close requests do not destroy the window.
   struct Event {
-    enum Kind { Command, Close } kind;
+    enum Kind { kCommand, kClose } kind;
     int id;
   };
   // The next event, waiting for one when none has come yet. Events that came while the program was busy

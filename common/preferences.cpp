@@ -9,12 +9,12 @@ const char kPreferencesFile[] = "VH.ini";
 }  // namespace
 
 Preferences ReadPreferences() {
-  platform::File file(kPreferencesFile, platform::OpenMode::Update);
+  platform::File file(kPreferencesFile, platform::OpenMode::kUpdate);
   return ReadPreferenceLines(file);
 }
 
 void WritePreferences(const Preferences& preferences) {
-  platform::File file(kPreferencesFile, platform::OpenMode::Update);
+  platform::File file(kPreferencesFile, platform::OpenMode::kUpdate);
   file.Write(PreferencesText(preferences));
   file.Close();
 }

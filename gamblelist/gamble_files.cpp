@@ -20,7 +20,7 @@ bool Fail(const char* title, const char* text) {
 // Writes the table. Every write and the final flush are checked: a full disk must not pass for a new
 // table while the file holds only part of it.
 bool GenerateGambleTable(const MasterList& master, const std::function<bool(int)>& is_checked) {
-  platform::File table(kGambleTable, platform::OpenMode::Create);
+  platform::File table(kGambleTable, platform::OpenMode::kCreate);
   if (!table.IsOpen()) return false;
   table.Write(GenerateGambleText(master, is_checked));
   return table.Close();
@@ -28,7 +28,7 @@ bool GenerateGambleTable(const MasterList& master, const std::function<bool(int)
 
 // Stores the 27 check-box states from the start of the file; a longer file keeps its tail.
 bool SaveSelection(const std::function<bool(int)>& is_checked) {
-  platform::File file(kSelectionFile, platform::OpenMode::Update);
+  platform::File file(kSelectionFile, platform::OpenMode::kUpdate);
   if (!file.IsOpen()) return false;
   std::string flags;
   for (int i = 0; i < 27; ++i) flags += is_checked(i) ? '\x01' : '\x00';
@@ -42,12 +42,12 @@ bool LoadToolFiles(CategorySelection& selection, MasterList& master) {
   // The tool only rewrites a table the game already has; a folder of that name passes here.
   if (platform::FileSize(kGambleTable) == platform::kMissing) return Fail(kTitle, "gamble.txtが見つかりません。");
 
-  platform::File stored(kSelectionFile, platform::OpenMode::Update);
+  platform::File stored(kSelectionFile, platform::OpenMode::kUpdate);
   if (!stored.IsOpen()) return Fail(kTitle, kCannotOpenSelection);
   for (int8_t& flag : selection) flag = static_cast<int8_t>(stored.ReadByte());
   stored.Close();
 
-  platform::File list(kMasterFile, platform::OpenMode::Update);
+  platform::File list(kMasterFile, platform::OpenMode::kUpdate);
   if (!list.IsOpen()) return Fail(kTitle, "lotsift.lstを開けません。");
   master = ReadMasterList(list);
   list.Close();

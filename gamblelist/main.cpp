@@ -16,7 +16,7 @@ void ProgramMain() {
   auto is_checked = [&window](int category) { return window.IsChecked(category); };
   for (;;) {
     platform::ToolWindow::Event event = window.WaitForEvent();
-    if (event.kind == platform::ToolWindow::Event::Close || event.id == kExitButton) return;
+    if (event.kind == platform::ToolWindow::Event::kClose || event.id == kExitButton) return;
     if (event.id == kSelectAllButton || event.id == kClearAllButton) {
       for (int i = 0; i < 27; ++i) window.SetChecked(i, event.id == kSelectAllButton);
     } else if (event.id == kApplyButton && !ApplySelection(master, is_checked)) {

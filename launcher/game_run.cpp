@@ -15,7 +15,7 @@ const char kItemRatioFile[] = ".\\Data\\Global\\Excel\\itemratio.txt";
 }  // namespace
 
 StepOutcome WriteItemRatioFile() {
-  platform::File file(kItemRatioFile, platform::OpenMode::Update);
+  platform::File file(kItemRatioFile, platform::OpenMode::kUpdate);
   for (const char* entry = ItemRatioTable; std::string_view(entry) != "end"; entry += 3) {
     char byte = static_cast<char>(HexValue(std::string("$") + entry) & 0xFF);
     file.Write(std::string_view(&byte, 1));

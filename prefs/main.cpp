@@ -17,7 +17,7 @@ void ProgramMain() {
 
   for (;;) {
     platform::ToolWindow::Event event = window.WaitForEvent();
-    if (event.kind == platform::ToolWindow::Event::Close || event.id == kCancelButton) return;
+    if (event.kind == platform::ToolWindow::Event::kClose || event.id == kCancelButton) return;
     if (event.id == kOkButton) {
       Preferences chosen;
       for (int i = 0; i < 4; ++i) {

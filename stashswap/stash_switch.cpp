@@ -27,21 +27,21 @@ void SwitchSharedStash() {
   if (CountGameWindows() > 0) return Tell(StashMsgGameRunning);
 
   switch (DecideStashSwitch(platform::FileSize(kParkedStash1), platform::FileSize(kParkedStash2))) {
-    case StashSwitch::ParkTheFirstTime:
+    case StashSwitch::kParkTheFirstTime:
       if (Ask(StashMsgUsing2)) Move(kLiveStash, kParkedStash1);
       return;
-    case StashSwitch::BothParked:
+    case StashSwitch::kBothParked:
       return Tell(StashMsgBothParked);
-    case StashSwitch::BringBackStash1:
+    case StashSwitch::kBringBackStash1:
       if (!Ask(StashMsgUsing1)) return;
       // An empty or missing live file is not parked; parked 1 still comes back.
       if (platform::FileSize(kLiveStash) > 0 && !Move(kLiveStash, kParkedStash2)) return;
       Move(kParkedStash1, kLiveStash);
       return;
-    case StashSwitch::BringBackStash2:
+    case StashSwitch::kBringBackStash2:
       if (Ask(StashMsgUsing2) && Move(kLiveStash, kParkedStash1)) Move(kParkedStash2, kLiveStash);
       return;
-    case StashSwitch::Nothing:
+    case StashSwitch::kNothing:
       return;
   }
 }

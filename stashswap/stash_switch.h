@@ -17,11 +17,11 @@ constexpr char StashMsgCopyError[] = "ファイルコピーのエラーです。
 
 // What the two parked files' sizes (-1 missing, -2 a folder) call for, by the first row that matches.
 enum class StashSwitch {
-  ParkTheFirstTime,  // A: neither parked file exists: ask (stash 2 in use), park the live file as 1
-  BothParked,        // B: both parked files hold a stash: refuse
-  BringBackStash1,   // C: parked 1 holds a stash: ask (stash 1 in use), park the live file as 2, unpark 1
-  BringBackStash2,   // D: parked 2 holds a stash: ask (stash 2 in use), park the live file as 1, unpark 2
-  Nothing,           // E: only empty parked files: end silently
+  kParkTheFirstTime,  // A: neither parked file exists: ask (stash 2 in use), park the live file as 1
+  kBothParked,        // B: both parked files hold a stash: refuse
+  kBringBackStash1,   // C: parked 1 holds a stash: ask (stash 1 in use), park the live file as 2, unpark 1
+  kBringBackStash2,   // D: parked 2 holds a stash: ask (stash 2 in use), park the live file as 1, unpark 2
+  kNothing,           // E: only empty parked files: end silently
 };
 StashSwitch DecideStashSwitch(long long parked1_size, long long parked2_size);
 

@@ -39,16 +39,16 @@ int JapaneseMessageBox(HWND owner, const char* text, const char* title, UINT fla
 ATOM RegisterJapaneseClass(const WNDCLASSA& window_class) {
   if (!UsesWideCalls()) return RegisterClassA(&window_class);
   Wide name(window_class.lpszClassName);
-  WNDCLASSW wide = {};
-  wide.style = window_class.style;
-  wide.lpfnWndProc = window_class.lpfnWndProc;
-  wide.cbClsExtra = window_class.cbClsExtra;
-  wide.cbWndExtra = window_class.cbWndExtra;
-  wide.hInstance = window_class.hInstance;
-  wide.hIcon = window_class.hIcon;
-  wide.hCursor = window_class.hCursor;
-  wide.hbrBackground = window_class.hbrBackground;
-  wide.lpszClassName = name.c_str();
+  WNDCLASSW wide = {.style = window_class.style,
+                    .lpfnWndProc = window_class.lpfnWndProc,
+                    .cbClsExtra = window_class.cbClsExtra,
+                    .cbWndExtra = window_class.cbWndExtra,
+                    .hInstance = window_class.hInstance,
+                    .hIcon = window_class.hIcon,
+                    .hCursor = window_class.hCursor,
+                    .hbrBackground = window_class.hbrBackground,
+                    .lpszMenuName = nullptr,
+                    .lpszClassName = name.c_str()};
   return RegisterClassW(&wide);
 }
 

@@ -1,6 +1,7 @@
 // Files, folders and file times over the ANSI Win32 calls.
 #include <windows.h>
 
+#include "owned_handle.h"
 #include "platform.h"
 #include "text.h"
 
@@ -35,6 +36,15 @@ int64_t LocalSeconds(const FILETIME& utc) {
   return Ticks(local) / kTicksPerSecond - kUnixEpochSeconds;
 }
 
+long long SizeOf(const WIN32_FIND_DATAA& found) {
+  return static_cast<long long>((static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow);
+}
+
+// What the folder listing tells of the first name matching `path` into `found`; false when none matches.
+bool FindFirst(const std::string& path, WIN32_FIND_DATAA& found) {
+  return FolderSearch(FindFirstFileA(path.c_str(), &found)).IsOpen();
+}
+
 }  // namespace
 
 long long FileSize(const std::string& path) {
@@ -53,11 +63,9 @@ long long FileSize(const std::string& path) {
   }
 
   WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA(name.c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return kMissing;
-  FindClose(find);
+  if (!FindFirst(name, found)) return kMissing;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
-  return static_cast<long long>((static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow);
+  return SizeOf(found);
 }
 
 bool CopyFileOver(const std::string& from, const std::string& to) {
@@ -81,11 +89,8 @@ namespace {
 // False when that fails (a disk that fills up only now). A copy that cannot be opened for writing (it
 // took its source's read-only attribute) is left to the system.
 bool WrittenOut(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return true;
-  bool written = FlushFileBuffers(file) != FALSE;
-  CloseHandle(file);
-  return written;
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  return !file.IsOpen() || FlushFileBuffers(file.Get()) != FALSE;
 }
 
 }  // namespace
@@ -129,32 +134,18 @@ std::string FoldCase(const std::string& name) {
 
 LocalTime LastWriteTimeOf(const std::string& path) {
   FILETIME written = {0, 0};
-  HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    GetFileTime(file, nullptr, nullptr, &written);
-    CloseHandle(file);
-  }
-  LocalTime result;
+  KernelHandle file(
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.IsOpen()) GetFileTime(file.Get(), nullptr, nullptr, &written);
   FILETIME local;
   SYSTEMTIME fields;
-  if (FileTimeToLocalFileTime(&written, &local) && FileTimeToSystemTime(&local, &fields)) {
-    result.year = fields.wYear;
-    result.month = fields.wMonth;
-    result.day = fields.wDay;
-    result.hour = fields.wHour;
-    result.minute = fields.wMinute;
-    result.second = fields.wSecond;
-  }
-  return result;
+  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &fields)) return LocalTime();
+  return {fields.wYear, fields.wMonth, fields.wDay, fields.wHour, fields.wMinute, fields.wSecond};
 }
 
 int64_t ListedLastWriteSeconds(const std::string& path) {
   WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA(path.c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return 0;
-  FindClose(find);
-  return LocalSeconds(found.ftLastWriteTime);
+  return FindFirst(path, found) ? LocalSeconds(found.ftLastWriteTime) : 0;
 }
 
 bool SetLastWriteSeconds(const std::string& path, int64_t seconds) {
@@ -169,28 +160,24 @@ bool SetLastWriteSeconds(const std::string& path, int64_t seconds) {
   fields.wMilliseconds = 0;
   if (!SystemTimeToFileTime(&fields, &local) || !LocalFileTimeToFileTime(&local, &utc)) return false;
 
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool set = SetFileTime(file, nullptr, nullptr, &utc) != FALSE;
-  CloseHandle(file);
-  return set;
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.IsOpen() && SetFileTime(file.Get(), nullptr, nullptr, &utc) != FALSE;
 }
 
 std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   std::vector<FolderEntry> entries;
   WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA(pattern.c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return entries;
+  FolderSearch search(FindFirstFileA(pattern.c_str(), &found));
+  if (!search.IsOpen()) return entries;
   do {
     FolderEntry entry;
     entry.name = found.cFileName;
     entry.is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    entry.size = static_cast<long long>((static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow);
+    entry.size = SizeOf(found);
     entry.last_write_seconds = LocalSeconds(found.ftLastWriteTime);
     entries.push_back(entry);
-  } while (FindNextFileA(find, &found));
-  FindClose(find);
+  } while (FindNextFileA(search.Get(), &found));
   return entries;
 }
 
@@ -199,15 +186,15 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
 File::File(const std::string& path, OpenMode mode) {
   HANDLE file = INVALID_HANDLE_VALUE;
   switch (mode) {
-    case OpenMode::Read:
+    case OpenMode::kRead:
       file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
       break;
-    case OpenMode::Update:
+    case OpenMode::kUpdate:
       file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
       break;
-    case OpenMode::Create:
+    case OpenMode::kCreate:
       file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
       // CREATE_ALWAYS fails on an existing hidden or system file; emptying it in place still works.

@@ -51,11 +51,11 @@ struct ToolWindowProcedure {
       switch (message) {
         case WM_CLOSE:
           // The loop decides; the window is destroyed only when the tool ends.
-          Record(*tool, {ToolWindow::Event::Close, 0});
+          Record(*tool, {ToolWindow::Event::kClose, 0});
           return 0;
         case WM_COMMAND:
           if (lparam != 0) {
-            Record(*tool, {ToolWindow::Event::Command,
+            Record(*tool, {ToolWindow::Event::kCommand,
                            static_cast<int>(GetWindowLongPtrA(reinterpret_cast<HWND>(lparam), GWLP_ID))});
             return 0;
           }
@@ -151,7 +151,7 @@ ToolWindow::Event ToolWindow::WaitForEvent() {
   // keys, which TranslateAcceleratorA matches in either kind of window.
   const bool wide = UsesWideCalls();
   while (events_.empty()) {
-    if ((wide ? GetMessageW : GetMessageA)(&message, nullptr, 0, 0) <= 0) return {Event::Close, 0};
+    if ((wide ? GetMessageW : GetMessageA)(&message, nullptr, 0, 0) <= 0) return {Event::kClose, 0};
     if (TranslateAcceleratorA(static_cast<HWND>(window_), static_cast<HACCEL>(accelerators_), &message)) continue;
     TranslateMessage(&message);
     (wide ? DispatchMessageW : DispatchMessageA)(&message);

@@ -124,13 +124,13 @@ TEST(CreateFolderTest, RemovesTrailingBlanksAndSlashesFirst) {
 TEST(FileTest, UpdateCreatesAMissingFileAndNeverTruncates) {
   TemporaryFolder dir;
   {
-    platform::File file(dir / "new", platform::OpenMode::Update);
+    platform::File file(dir / "new", platform::OpenMode::kUpdate);
     EXPECT_TRUE(file.IsOpen());
   }
   EXPECT_EQ(platform::FileSize(dir / "new"), 0);
 
   WriteBytes(dir / "longer", "123456");
-  platform::File file(dir / "longer", platform::OpenMode::Update);
+  platform::File file(dir / "longer", platform::OpenMode::kUpdate);
   file.Write("AB");
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(ReadBytes(dir / "longer"), "AB3456");
@@ -139,7 +139,7 @@ TEST(FileTest, UpdateCreatesAMissingFileAndNeverTruncates) {
 TEST(FileTest, CreateEmptiesAnExistingFile) {
   TemporaryFolder dir;
   WriteBytes(dir / "old", "old and long contents");
-  platform::File file(dir / "old", platform::OpenMode::Create);
+  platform::File file(dir / "old", platform::OpenMode::kCreate);
   file.WriteLine("new");
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(ReadBytes(dir / "old"), "new\r\n");
@@ -150,7 +150,7 @@ TEST(FileTest, CreateEmptiesAHiddenFile) {
   TemporaryFolder dir;
   WriteBytes(dir / "hidden", "old contents");
   SetFileAttributesA((dir / "hidden").c_str(), FILE_ATTRIBUTE_HIDDEN);
-  platform::File file(dir / "hidden", platform::OpenMode::Create);
+  platform::File file(dir / "hidden", platform::OpenMode::kCreate);
   ASSERT_TRUE(file.IsOpen());
   file.Write("new");
   EXPECT_TRUE(file.Close());
@@ -161,7 +161,7 @@ TEST(FileTest, AFailedOpenReadsNothingAndWritesNothing) {
   TemporaryFolder dir;
   CreateDirectoryA((dir / "folder").c_str(), nullptr);
   for (std::string path : {dir / "missing", dir / "folder"}) {
-    platform::File file(path, platform::OpenMode::Read);
+    platform::File file(path, platform::OpenMode::kRead);
     EXPECT_FALSE(file.IsOpen()) << path;
     std::string line = "stale";
     EXPECT_FALSE(file.ReadLine(line));
@@ -171,7 +171,7 @@ TEST(FileTest, AFailedOpenReadsNothingAndWritesNothing) {
     EXPECT_FALSE(file.Close());
   }
   EXPECT_FALSE(Exists(dir / "missing"));
-  platform::File in_missing_folder(dir / "no folder\\file", platform::OpenMode::Update);
+  platform::File in_missing_folder(dir / "no folder\\file", platform::OpenMode::kUpdate);
   EXPECT_FALSE(in_missing_folder.IsOpen());
 }
 
@@ -181,7 +181,7 @@ TEST(FileTest, ReadsLinesAcrossTheBufferBoundary) {
   std::string first(4095, 'a');
   std::string second(10000, 'b');
   WriteBytes(dir / "lines", first + "\r\n" + second + std::string("\n\rmid\0last", 10));
-  platform::File file(dir / "lines", platform::OpenMode::Read);
+  platform::File file(dir / "lines", platform::OpenMode::kRead);
   std::vector<std::string> lines;
   std::string line;
   while (file.ReadLine(line)) lines.push_back(line);
@@ -191,7 +191,7 @@ TEST(FileTest, ReadsLinesAcrossTheBufferBoundary) {
 TEST(FileTest, ReadsBytesAsZeroPastTheEnd) {
   TemporaryFolder dir;
   WriteBytes(dir / "short", std::string("\x01\xff", 2));
-  platform::File file(dir / "short", platform::OpenMode::Update);
+  platform::File file(dir / "short", platform::OpenMode::kUpdate);
   EXPECT_EQ(file.ReadByte(), 0x01);
   EXPECT_EQ(file.ReadByte(), 0xff);
   EXPECT_EQ(file.ReadByte(), 0);
@@ -200,7 +200,7 @@ TEST(FileTest, ReadsBytesAsZeroPastTheEnd) {
 
 TEST(FileTest, WritesOutWheneverTheBufferFills) {
   TemporaryFolder dir;
-  platform::File file(dir / "big", platform::OpenMode::Create);
+  platform::File file(dir / "big", platform::OpenMode::kCreate);
   file.Write(std::string(5000, 'x'));
   EXPECT_EQ(platform::FileSize(dir / "big"), 4096) << "a full buffer goes out before the close";
   EXPECT_TRUE(file.Close());
@@ -211,7 +211,7 @@ TEST(FileTest, CloseReportsAFailedWrite) {
   // Wine shows the Unix root as drive Z:; /dev/full takes every open and fails every write, as a full
   // disk does.
   if (platform::FileSize("Z:\\dev\\full") == platform::kMissing) GTEST_SKIP() << "no Z:\\dev\\full here";
-  platform::File file("Z:\\dev\\full", platform::OpenMode::Create);
+  platform::File file("Z:\\dev\\full", platform::OpenMode::kCreate);
   ASSERT_TRUE(file.IsOpen());
   file.WriteLine("lost");
   EXPECT_FALSE(file.Close());
