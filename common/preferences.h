@@ -7,6 +7,7 @@
 // another letter case, blanks, another option's key). Lines after the fourth are never read.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 #include "text.h"
@@ -16,6 +17,12 @@ struct Preferences {
   bool AlwaysRegenMapInSP = true;         // a new map for every new single-player game
   bool UseDemonOrbGraphics = false;       // the demon life and mana orbs
   bool NopickIsDefault = false;           // /nopickup on at game start
+
+  // Options are counted from 0 in the order of the file's lines (kPreferenceLines).
+  // Whether option `option` has its default value.
+  bool IsDefault(size_t option) const;
+  // Gives option `option` its other value, the one that is not its default.
+  void ChooseOther(size_t option);
 };
 
 // The two lines of each option, in file order: the default first, then the other.
@@ -24,22 +31,22 @@ struct PreferenceLine {
   const char* other_line;
   bool Preferences::*option;
 };
-constexpr PreferenceLine kPreferenceLines[4] = {
+inline constexpr PreferenceLine kPreferenceLines[] = {
     {"UseCharacterAuraGraphics=0", "UseCharacterAuraGraphics=1", &Preferences::UseCharacterAuraGraphics},
     {"AlwaysRegenMapInSP=1", "AlwaysRegenMapInSP=0", &Preferences::AlwaysRegenMapInSP},
     {"UseDemonOrbGraphics=0", "UseDemonOrbGraphics=1", &Preferences::UseDemonOrbGraphics},
     {"NopickIsDefault=0", "NopickIsDefault=1", &Preferences::NopickIsDefault},
 };
+inline constexpr size_t kOptionCount = std::size(kPreferenceLines);
 
 // Applies the read rule to the first four lines of `source` (a line source as ReadLine of text.h takes).
 template <typename Source>
 Preferences ReadPreferenceLines(Source& source) {
   Preferences preferences;
   std::string line;
-  for (const PreferenceLine& option : kPreferenceLines) {
+  for (size_t option = 0; option < kOptionCount; ++option) {
     if (!ReadLine(source, line)) line.clear();
-    // The other line is the opposite of the default value.
-    if (line == option.other_line) preferences.*option.option = !(preferences.*option.option);
+    if (line == kPreferenceLines[option].other_line) preferences.ChooseOther(option);
   }
   return preferences;
 }

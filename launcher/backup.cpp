@@ -11,7 +11,7 @@ const char kGameFolder[] = "..\\";
 const char kBackupFolder[] = ".\\backup\\";
 
 StepOutcome ShowCopyErrorAndStop(const char* what) {
-  platform::ShowMessage(BackupErrorText(what), MessageTitle, platform::kButtonsOk);
+  Tell(BackupErrorText(what));
   return StepOutcome::Stop;
 }
 
@@ -42,8 +42,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
   if (platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
     if (game_stamp == backup_stamp) return StepOutcome::Continue;
-    int answer = platform::ShowMessage(RefreshText(plugin.label, game_stamp, backup_stamp), MessageTitle,
-                                       platform::kButtonsYesNoCancel);
+    int answer = AskOrCancel(RefreshText(plugin.label, game_stamp, backup_stamp));
     if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
     if (answer == platform::kAnswerNo) return StepOutcome::Continue;
   }
@@ -61,18 +60,14 @@ StepOutcome SecureBackup() {
 
   if (CountMissingGameFiles(kBackupFolder) > 0) {
     // First start, or a backup that lost a file.
-    if (platform::ShowMessage(WelcomeText(), MessageTitle, platform::kButtonsYesNo) == platform::kAnswerNo) {
-      return StepOutcome::Stop;
-    }
-    if (BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
   } else if (CountMissingGameFiles(kGameFolder) == 0) {
     // A game folder holding another game.exe than the backup's: a patch, unless it is the mod's own. One
     // that lacks a game file is no game to back up: a start cut short left it half staged or half
     // restored, and the staging and the restore that follow repair it, so it is passed as if No.
     std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
     if (game_stamp != backup_stamp && game_stamp != ModGameDate) {
-      int answer = platform::ShowMessage(RefreshText("game.exe ", game_stamp, backup_stamp), MessageTitle,
-                                         platform::kButtonsYesNoCancel);
+      int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
       if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
       if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
     }
@@ -89,7 +84,7 @@ StepOutcome StageGameFolder() {
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
   if (InstallStartupFiles(".\\", kGameFolder) > 0) {
-    platform::ShowMessage(MessageCatalogue::MsgCopyError, MessageTitle, platform::kButtonsOk);
+    Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::Stop;
   }
   return StepOutcome::Continue;
@@ -98,5 +93,5 @@ StepOutcome StageGameFolder() {
 void RestoreGameFolder() {
   CopyPluginPair(kBackupFolder, kGameFolder);
   int failed = CopyGameFiles(kBackupFolder, kGameFolder);
-  if (failed > 0) platform::ShowMessage(RestoreErrorText(failed), MessageTitle, platform::kButtonsOk);
+  if (failed > 0) Tell(RestoreErrorText(failed));
 }

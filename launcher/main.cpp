@@ -40,9 +40,9 @@ void ProgramMain() {
   if (CheckInstallation() == StepOutcome::Stop) return;
 
   InstanceRole role = ApplyInstancePolicy();
-  if (role == InstanceRole::Refused) return;
+  if (role == InstanceRole::kRefused) return;
   // A second launcher plays on the game folder as the first one staged it.
-  if (role == InstanceRole::First && StageForTheMod() == StepOutcome::Stop) return;
+  if (role == InstanceRole::kFirst && StageForTheMod() == StepOutcome::Stop) return;
 
   RunGame(arguments);
 }

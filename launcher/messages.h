@@ -1,10 +1,11 @@
 // The launcher's fixed texts, and the message boxes of its start composed from them. Every box is titled
-// MessageTitle; texts are Shift_JIS bytes joined exactly as listed, with "\r" as the line break.
+// MessageTitle; texts are Shift_JIS bytes joined exactly as listed, with "\r" as the line break. The copy
+// error, which the stash switch shows too, lives with the boxes themselves in message_boxes.h.
 #pragma once
 
 #include <string>
 
-#include "message_title.h"
+#include "message_boxes.h"
 
 namespace MessageCatalogue {
 constexpr char MsgModGameMissing[] = "VH 3.00 Rのgame.exeが見つかりません。";
@@ -21,7 +22,6 @@ constexpr char MsgWelcome[] = "Varnholt 3.00 Dizaz Rへようこそ！";
 constexpr char MsgWillBackUp[] = "このランチャーは、これからLoDのファイルをバックアップします。";
 constexpr char MsgBackupFolder[] = "バックアップされたファイルは'vh300r\\backup'フォルダに保存されます。";
 constexpr char MsgAutoRepair[] = "Diablo IIが不正終了した場合、VHを再度起動するとシステムを自動修復します。";
-constexpr char MsgCopyError[] = "ファイルコピーのエラーです。";
 constexpr char MsgCannotBackUpOriginals[] = "オリジナルのファイルをバックアップできません。";
 constexpr char MsgCannotBackUpPlugY[] = "PlugY.dllをバックアップできません。";
 constexpr char MsgCannotBackUpD2Mod[] = "D2Mod.dllをバックアップできません。";

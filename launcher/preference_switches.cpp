@@ -33,7 +33,7 @@ void EnableUseFile() { platform::RenameFile(".\\data\\local\\USE.xxx", ".\\data\
 StepOutcome InstallGraphicsLibrary() {
   int64_t written = platform::ListedLastWriteSeconds("D2Gfx.dll");
   if (!platform::CopyFileOver("korrin\\korrin.dll", "D2Gfx.dll")) {
-    platform::ShowMessage(MessageCatalogue::MsgInitError, MessageTitle, platform::kButtonsOk);
+    Tell(MessageCatalogue::MsgInitError);
     return StepOutcome::Stop;
   }
   platform::SetLastWriteSeconds("D2Gfx.dll", written);

@@ -78,7 +78,7 @@ void DiscardUnfinishedCopies() {
 
 void RotateSaveBackups() {
   if (platform::FileSize(kBackupFolder) != platform::kFolder) {
-    platform::ShowMessage(MessageCatalogue::MsgSaveBackupNotice, MessageTitle, platform::kButtonsOk);
+    Tell(MessageCatalogue::MsgSaveBackupNotice);
     platform::CreateFolder(".\\save\\backup");
   }
   DiscardUnfinishedCopies();

@@ -8,15 +8,15 @@
 
 StepOutcome CheckInstallation() {
   if (FileDateStamp("game.exe") != ModGameDate) {
-    platform::ShowMessage(ModGameMissingText(), MessageTitle, platform::kButtonsOk);
+    Tell(ModGameMissingText());
     return StepOutcome::Stop;
   }
   if (CountMissingGameFiles("") != 0) {
-    platform::ShowMessage(ModFilesMissingText(), MessageTitle, platform::kButtonsOk);
+    Tell(ModFilesMissingText());
     return StepOutcome::Stop;
   }
   if (platform::FileSize("..\\Diablo II.exe") == platform::kMissing) {
-    platform::ShowMessage(NeedsSubfolderText(), MessageTitle, platform::kButtonsOk);
+    Tell(NeedsSubfolderText());
     return StepOutcome::Stop;
   }
   return StepOutcome::Continue;
@@ -24,19 +24,16 @@ StepOutcome CheckInstallation() {
 
 InstanceRole ApplyInstancePolicy() {
   int games = CountGameWindows();
-  if (games == 0) return InstanceRole::First;
+  if (games == 0) return InstanceRole::kFirst;
 
   // A staged game folder holds the mod's game.exe; anything else means the running game is not ours.
   if (FileDateStamp("..\\game.exe") != ModGameDate) {
-    platform::ShowMessage(OtherGameRunningText(), MessageTitle, platform::kButtonsOk);
-    return InstanceRole::Refused;
+    Tell(OtherGameRunningText());
+    return InstanceRole::kRefused;
   }
   if (games >= 2) {
-    platform::ShowMessage(InstancesRunningText(games), MessageTitle, platform::kButtonsOk);
-    return InstanceRole::Refused;
+    Tell(InstancesRunningText(games));
+    return InstanceRole::kRefused;
   }
-  if (platform::ShowMessage(AskSecondInstanceText(), MessageTitle, platform::kButtonsYesNo) == platform::kAnswerNo) {
-    return InstanceRole::Refused;
-  }
-  return InstanceRole::Second;
+  return Ask(AskSecondInstanceText()) ? InstanceRole::kSecond : InstanceRole::kRefused;
 }

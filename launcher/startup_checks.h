@@ -11,9 +11,9 @@ StepOutcome CheckInstallation();
 
 // What the census of running games leaves this launcher to do.
 enum class InstanceRole {
-  First,    // no game runs: stage the game folder, then run the game
-  Second,   // one game of this mod runs and the player wants a second: run the game on the staged folder
-  Refused,  // a box has said why not: exit
+  kFirst,    // no game runs: stage the game folder, then run the game
+  kSecond,   // one game of this mod runs and the player wants a second: run the game on the staged folder
+  kRefused,  // a box has said why not: exit
 };
 
 // No game window: First. Otherwise, when the game folder's game.exe is not the mod's, another game or mod

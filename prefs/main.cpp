@@ -9,10 +9,10 @@ void ProgramMain() {
 
   platform::ToolWindow window;
   if (!window.Create(kPreferencesWindow, kPreferencesControls, 14, kPreferencesTabOrder, 10)) return;
-  for (int i = 0; i < 4; ++i) {
-    bool is_default = preferences.*kPreferenceLines[i].option == Preferences().*kPreferenceLines[i].option;
-    window.SetChecked(kOptionButtons[i].default_button, is_default);
-    window.SetChecked(kOptionButtons[i].other_button, !is_default);
+  for (size_t option = 0; option < kOptionCount; ++option) {
+    bool is_default = preferences.IsDefault(option);
+    window.SetChecked(kOptionButtons[option].default_button, is_default);
+    window.SetChecked(kOptionButtons[option].other_button, !is_default);
   }
 
   for (;;) {
@@ -20,11 +20,9 @@ void ProgramMain() {
     if (event.kind == platform::ToolWindow::Event::kClose || event.id == kCancelButton) return;
     if (event.id == kOkButton) {
       Preferences chosen;
-      for (int i = 0; i < 4; ++i) {
+      for (size_t option = 0; option < kOptionCount; ++option) {
         // An option keeps its default only while its first button is checked.
-        if (!window.IsChecked(kOptionButtons[i].default_button)) {
-          chosen.*kPreferenceLines[i].option = !(chosen.*kPreferenceLines[i].option);
-        }
+        if (!window.IsChecked(kOptionButtons[option].default_button)) chosen.ChooseOther(option);
       }
       WritePreferences(chosen);
       return;

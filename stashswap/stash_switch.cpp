@@ -2,16 +2,10 @@
 #include "stash_switch.h"
 
 #include "census.h"
-#include "message_title.h"
+#include "message_boxes.h"
 #include "platform.h"
 
 namespace {
-
-void Tell(const char* text) { platform::ShowMessage(text, MessageTitle, platform::kButtonsOk); }
-
-bool Ask(const char* text) {
-  return platform::ShowMessage(text, MessageTitle, platform::kButtonsYesNo) != platform::kAnswerNo;
-}
 
 // Renames, or shows the copy error; false when the switch must end.
 bool Move(const char* from, const char* to) {

@@ -3,6 +3,8 @@
 // With no parked file (before the first switch) the live stash counts as stash 2.
 #pragma once
 
+#include "message_boxes.h"
+
 constexpr char kLiveStash[] = "save\\_LOD_SharedStashSave.sss";
 constexpr char kParkedStash1[] = "save\\_LOD_SharedStashSave_1.sss";  // stash 1 is live; holds stash 2
 constexpr char kParkedStash2[] = "save\\_LOD_SharedStashSave_2.sss";  // stash 2 is live; holds stash 1
@@ -13,7 +15,8 @@ constexpr char StashMsgUsing1[] = "第1スタッシュを使用中です。\r第
 constexpr char StashMsgUsing2[] = "第2スタッシュを使用中です。\r第1スタッシュに切り替えますか？";
 constexpr char StashMsgBothParked[] =
     "スタッシュの待避先ファイルが\rすでに存在するため切り替えできません。\r待避先ファイルをリネームしてください。";
-constexpr char StashMsgCopyError[] = "ファイルコピーのエラーです。";
+// The launcher's copy error, the same text.
+inline constexpr auto& StashMsgCopyError = MessageCatalogue::MsgCopyError;
 
 // What the two parked files' sizes (-1 missing, -2 a folder) call for, by the first row that matches.
 enum class StashSwitch {

@@ -13,7 +13,7 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "installation.h"
-#include "message_title.h"
+#include "message_boxes.h"
 #include "messages.h"
 #include "preferences_window.h"
 #include "stash_switch.h"
