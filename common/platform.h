@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -200,20 +201,28 @@ int ReadWindowTitle(WindowRef window, char* buffer, int size);
 // The kinds of control a tool window holds. Every control is a child with its id, the stock GUI font and
 // no extended style; frames, check boxes, texts and push buttons each start a group of their own.
 enum class ControlKind {
-  Frame,        // a group box: a border with a caption
-  RadioButton,  // an auto radio button, in the tab order
-  CheckBox,     // an auto check box, in the tab order
-  PushButton,   // in the tab order
-  Text,         // a left-aligned static text
+  kFrame,             // a group box: a border with a caption
+  kFirstRadioButton,  // an auto radio button that starts a group of them, in the tab order
+  kRadioButton,       // an auto radio button in the group of the one before, in the tab order
+  kCheckBox,          // an auto check box, in the tab order
+  kPushButton,        // in the tab order
+  kText,              // a left-aligned static text
 };
 
 struct ControlSpec {
   int id;
   ControlKind kind;
-  bool group_start;         // for radio buttons: the first of its group
   int x, y, width, height;  // in client coordinates
   const char* caption;
 };
+
+// Whether every control's id is its place in `controls`, as the tool windows number their controls.
+constexpr bool IdsFollowCreationOrder(std::span<const ControlSpec> controls) {
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].id != static_cast<int>(i)) return false;
+  }
+  return true;
+}
 
 struct WindowSpec {
   const char* title;
@@ -233,10 +242,10 @@ class ToolWindow {
   ToolWindow(const ToolWindow&) = delete;
   ToolWindow& operator=(const ToolWindow&) = delete;
 
-  // Creates the window hidden, then its controls in order, then shows it. False when the window cannot
-  // be created.
-  bool Create(const WindowSpec& window, const ControlSpec* controls, size_t control_count, const int* tab_order,
-              size_t tab_count);
+  // Creates the window hidden, then `controls` in order, then shows it; Tab and Shift+Tab walk the ids of
+  // `tab_order`, which the window keeps using, so it must live as long as the window (a table of the
+  // program's). False when the window cannot be created.
+  bool Create(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const int> tab_order);
 
   void SetChecked(int id, bool checked);
   bool IsChecked(int id) const;
@@ -256,8 +265,7 @@ class ToolWindow {
   friend struct ToolWindowProcedure;  // the window procedure, in the Win32 layer
   void* window_ = nullptr;
   void* accelerators_ = nullptr;
-  const int* tab_order_ = nullptr;
-  size_t tab_count_ = 0;
+  std::span<const int> tab_order_;
   std::vector<Event> events_;  // come, not yet handed out
 };
 

@@ -26,12 +26,13 @@ bool GenerateGambleTable(const MasterList& master, const std::function<bool(int)
   return table.Close();
 }
 
-// Stores the 27 check-box states from the start of the file; a longer file keeps its tail.
+// Stores the check-box states, one byte a category, from the start of the file; a longer file keeps its
+// tail.
 bool SaveSelection(const std::function<bool(int)>& is_checked) {
   platform::File file(kSelectionFile, platform::OpenMode::kUpdate);
   if (!file.IsOpen()) return false;
   std::string flags;
-  for (int i = 0; i < 27; ++i) flags += is_checked(i) ? '\x01' : '\x00';
+  for (int i = 0; i < kCategoryCount; ++i) flags += is_checked(i) ? '\x01' : '\x00';
   file.Write(flags);
   return file.Close();
 }

@@ -7,24 +7,52 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "text.h"
 
-// An item category the player can choose; its index is its flag's place in the selection file and the
-// id of its check box.
+// An item category the player can choose. Its index is its flag's place in the selection file and the id
+// of its check box, which carries its caption and stands in the frame of its group (gamble_window.h).
 struct GambleCategory {
-  const char* tag;      // the master list's section line
-  const char* caption;  // its check box
-  const char* group;    // the frame its check box stands in
+  const char* tag;  // the master list's section line
 };
-extern const GambleCategory kGambleCategories[27];
+inline constexpr GambleCategory kGambleCategories[] = {
+    {"#AXES"},         // 0
+    {"#BOWS"},         // 1
+    {"#CROSSBOWS"},    // 2
+    {"#DAGGERS"},      // 3
+    {"#JAVELINS"},     // 4
+    {"#MACES"},        // 5
+    {"#POLEARMS"},     // 6
+    {"#SCEPTERS"},     // 7
+    {"#SPEARS"},       // 8
+    {"#STAVES"},       // 9
+    {"#SWORDS"},       // 10
+    {"#THROWING"},     // 11
+    {"#WANDS"},        // 12
+    {"#HELMS"},        // 13
+    {"#BODY"},         // 14
+    {"#SHIELDS"},      // 15
+    {"#GLOVES"},       // 16
+    {"#BELTS"},        // 17
+    {"#BOOTS"},        // 18
+    {"#MISC"},         // 19
+    {"#AMAZON"},       // 20
+    {"#ASSASSIN"},     // 21
+    {"#BARBARIAN"},    // 22
+    {"#DRUID"},        // 23
+    {"#NECROMANCER"},  // 24
+    {"#PALADIN"},      // 25
+    {"#SORCERESS"},    // 26
+};
+inline constexpr int kCategoryCount = static_cast<int>(std::size(kGambleCategories));
 // The section of the rows offered whatever the choice.
 constexpr char kAlwaysTag[] = "#ALWAYS";
 
 // One flag per category, as stored: 0 not offered, any other value offered.
-using CategorySelection = std::array<int8_t, 27>;
+using CategorySelection = std::array<int8_t, kCategoryCount>;
 
 // The first 430 lines of the master list; lines it lacks are empty.
 constexpr size_t kMasterListLines = 430;

@@ -10,15 +10,15 @@ void ProgramMain() {
   if (!LoadToolFiles(selection, master)) return;
 
   platform::ToolWindow window;
-  if (!window.Create(kGambleWindow, kGambleControls, 36, kGambleTabOrder, 31)) return;
-  for (int i = 0; i < 27; ++i) window.SetChecked(i, selection[i] != 0);
+  if (!window.Create(kGambleWindow, kGambleControls, kGambleTabOrder)) return;
+  for (int i = 0; i < kCategoryCount; ++i) window.SetChecked(i, selection[i] != 0);
 
   auto is_checked = [&window](int category) { return window.IsChecked(category); };
   for (;;) {
     platform::ToolWindow::Event event = window.WaitForEvent();
     if (event.kind == platform::ToolWindow::Event::kClose || event.id == kExitButton) return;
     if (event.id == kSelectAllButton || event.id == kClearAllButton) {
-      for (int i = 0; i < 27; ++i) window.SetChecked(i, event.id == kSelectAllButton);
+      for (int i = 0; i < kCategoryCount; ++i) window.SetChecked(i, event.id == kSelectAllButton);
     } else if (event.id == kApplyButton && !ApplySelection(master, is_checked)) {
       return;
     }

@@ -7,37 +7,19 @@
 #include "platform.h"
 #include "text.h"
 
-const GameFile GameFileSet[21] = {
-    {"Bnclient.dll", "Bnclient.dll", "Bnclient.dll", "Bnclient.dll"},
-    {"D2Client.dll", "D2Client.dll", "D2Client.dll", "D2Client.dll"},
-    {"D2CMP.dll", "D2CMP.dll", "D2CMP.dll", "D2CMP.dll"},
-    {"D2Common.dll", "D2Common.dll", "D2Common.dll", "D2Common.dll"},
-    {"D2DDraw.dll", "D2DDraw.dll", "D2DDraw.dll", "D2DDraw.dll"},
-    {"D2Direct3D.dll", "D2Direct3D.dll", "D2Direct3D.dll", "D2Direct3D.dll"},
-    {"D2Game.dll", "D2Game.dll", "D2Game.dll", "D2Game.dll"},
-    {"D2Gdi.dll", "D2Gdi.dll", "D2Gdi.dll", "D2Gdi.dll"},
-    {"D2Gfx.dll", "D2Gfx.dll", "D2Gfx.dll", "D2Gfx.dll"},
-    {"D2Glide.dll", "D2Glide.dll", "D2Glide.dll", "D2Glide.dll"},
-    {"D2Lang.dll", "D2Lang.dll", "D2Lang.dll", "D2Lang.dll"},
-    {"D2Launch.dll", "D2Launch.dll", "D2Launch.dll", "D2Launch.dll"},
-    {"D2MCPClient.dll", "D2MCPClient.dll", "D2MCPClient.dll", "D2MCPClient.dll"},
-    {"D2Multi.dll", "D2Multi.dll", "D2Multi.dll", "D2Multi.dll"},
-    {"D2Net.dll", "D2Net.dll", "D2Net.dll", "D2Net.dll"},
-    {"D2Sound.dll", "D2Sound.dll", "D2Sound.dll", "D2Sound.dll"},
-    {"D2Win.dll", "D2Win.dll", "D2Win.dll", "D2Win.dll"},
-    {"Fog.dll", "Fog.dll", "Fog.dll", "Fog.dll"},
-    {"Storm.dll", "Storm.dll", "Storm.dll", "Storm.dll"},
-    {"game.exe", "Game.exe", "Game.exe", "game.exe"},
-    {"Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq"},
-};
+namespace {
 
-const StartupFile StartupFileSet[3] = {
-    {"Bnclient.dll", "Bnclient.dll"},
-    {"D2Client.dll", "D2Client.dll"},
-    {"Game.exe", "game.exe"},
-};
+// Copies each member of `set` with `copy`, from `source` and its source name to `target` and its target
+// name, and returns how many of the copies failed. A failed copy does not stop the others.
+template <typename Set>
+int FailedCopies(const Set& set, const std::string& source, const std::string& target,
+                 bool (*copy)(const std::string& from, const std::string& to)) {
+  int failed = 0;
+  for (const auto& file : set) failed += copy(source + file.source, target + file.target) ? 0 : 1;
+  return failed;
+}
 
-const char* const PluginPair[2] = {"PlugY.dll", "D2Mod.dll"};
+}  // namespace
 
 int CountMissingGameFiles(const std::string& folder) {
   int missing = 0;
@@ -48,11 +30,7 @@ int CountMissingGameFiles(const std::string& folder) {
 }
 
 int CopyGameFiles(const std::string& source, const std::string& target) {
-  int failed = 0;
-  for (const GameFile& file : GameFileSet) {
-    if (!platform::CopyFileWhole(source + file.source, target + file.target)) ++failed;
-  }
-  return failed;
+  return FailedCopies(GameFileSet, source, target, platform::CopyFileWhole);
 }
 
 namespace {
@@ -62,10 +40,7 @@ bool IsGameExe(const GameFile& file) { return platform::FoldCase(file.target) ==
 }  // namespace
 
 int CopyGameFilesAllOrNone(const std::string& source, const std::string& target) {
-  int failed = 0;
-  for (const GameFile& file : GameFileSet) {
-    if (!platform::StartWholeCopy(source + file.source, target + file.target)) ++failed;
-  }
+  int failed = FailedCopies(GameFileSet, source, target, platform::StartWholeCopy);
   if (failed > 0) {
     for (const GameFile& file : GameFileSet) platform::DiscardUnfinishedCopy(target + file.target);
     return failed;
@@ -87,11 +62,7 @@ int CopyGameFilesAllOrNone(const std::string& source, const std::string& target)
 }
 
 int InstallStartupFiles(const std::string& source, const std::string& target) {
-  int failed = 0;
-  for (const StartupFile& file : StartupFileSet) {
-    if (!platform::CopyFileOver(source + file.source, target + file.target)) ++failed;
-  }
-  return failed;
+  return FailedCopies(StartupFileSet, source, target, platform::CopyFileOver);
 }
 
 void CopyPluginPair(const std::string& source, const std::string& target) {

@@ -17,17 +17,43 @@ struct GameFile {
 };
 
 // The 21 game files, in the order every operation walks them.
-extern const GameFile GameFileSet[21];
+inline constexpr GameFile GameFileSet[] = {
+    {"Bnclient.dll", "Bnclient.dll", "Bnclient.dll", "Bnclient.dll"},
+    {"D2Client.dll", "D2Client.dll", "D2Client.dll", "D2Client.dll"},
+    {"D2CMP.dll", "D2CMP.dll", "D2CMP.dll", "D2CMP.dll"},
+    {"D2Common.dll", "D2Common.dll", "D2Common.dll", "D2Common.dll"},
+    {"D2DDraw.dll", "D2DDraw.dll", "D2DDraw.dll", "D2DDraw.dll"},
+    {"D2Direct3D.dll", "D2Direct3D.dll", "D2Direct3D.dll", "D2Direct3D.dll"},
+    {"D2Game.dll", "D2Game.dll", "D2Game.dll", "D2Game.dll"},
+    {"D2Gdi.dll", "D2Gdi.dll", "D2Gdi.dll", "D2Gdi.dll"},
+    {"D2Gfx.dll", "D2Gfx.dll", "D2Gfx.dll", "D2Gfx.dll"},
+    {"D2Glide.dll", "D2Glide.dll", "D2Glide.dll", "D2Glide.dll"},
+    {"D2Lang.dll", "D2Lang.dll", "D2Lang.dll", "D2Lang.dll"},
+    {"D2Launch.dll", "D2Launch.dll", "D2Launch.dll", "D2Launch.dll"},
+    {"D2MCPClient.dll", "D2MCPClient.dll", "D2MCPClient.dll", "D2MCPClient.dll"},
+    {"D2Multi.dll", "D2Multi.dll", "D2Multi.dll", "D2Multi.dll"},
+    {"D2Net.dll", "D2Net.dll", "D2Net.dll", "D2Net.dll"},
+    {"D2Sound.dll", "D2Sound.dll", "D2Sound.dll", "D2Sound.dll"},
+    {"D2Win.dll", "D2Win.dll", "D2Win.dll", "D2Win.dll"},
+    {"Fog.dll", "Fog.dll", "Fog.dll", "Fog.dll"},
+    {"Storm.dll", "Storm.dll", "Storm.dll", "Storm.dll"},
+    {"game.exe", "Game.exe", "Game.exe", "game.exe"},
+    {"Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq"},
+};
 
 // The three start-up files that the mod installs in the game folder before every run.
 struct StartupFile {
   const char* source;
   const char* target;
 };
-extern const StartupFile StartupFileSet[3];
+inline constexpr StartupFile StartupFileSet[] = {
+    {"Bnclient.dll", "Bnclient.dll"},
+    {"D2Client.dll", "D2Client.dll"},
+    {"Game.exe", "game.exe"},
+};
 
 // The two plug-in libraries a player may have in the game folder.
-extern const char* const PluginPair[2];
+inline constexpr const char* PluginPair[] = {"PlugY.dll", "D2Mod.dll"};
 
 // The date stamp of the mod's own game.exe.
 constexpr char ModGameDate[] = "01/10/2004";

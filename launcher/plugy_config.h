@@ -6,14 +6,12 @@
 
 #include <string>
 
+#include "plugy_user_template.h"
 #include "preferences.h"
 #include "text.h"
 
-// The 50 lines of a fresh "PlugY_user.ini".
-extern const char* const kUserConfigTemplate[50];
-
-// Writes "PlugY_user.ini" from the template when no file or folder of that name exists. An existing
-// one is never rewritten, even when empty.
+// Writes "PlugY_user.ini" from kUserConfigTemplate, the 50 lines of a fresh one, when no file or folder of
+// that name exists. An existing one is never rewritten, even when empty.
 void EnsureUserConfig();
 
 // Rebuilds "PlugY.ini" (see WritePlugYConfig). A file that cannot be replaced keeps its old contents.

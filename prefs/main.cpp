@@ -8,7 +8,7 @@ void ProgramMain() {
   Preferences preferences = ReadPreferences();
 
   platform::ToolWindow window;
-  if (!window.Create(kPreferencesWindow, kPreferencesControls, 14, kPreferencesTabOrder, 10)) return;
+  if (!window.Create(kPreferencesWindow, kPreferencesControls, kPreferencesTabOrder)) return;
   for (size_t option = 0; option < kOptionCount; ++option) {
     bool is_default = preferences.IsDefault(option);
     window.SetChecked(kOptionButtons[option].default_button, is_default);

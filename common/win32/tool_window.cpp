@@ -3,6 +3,8 @@
 // commctrl.h builds on windows.h.
 #include <commctrl.h>
 
+#include <iterator>
+
 #include "display_text.h"
 #include "platform.h"
 
@@ -21,7 +23,7 @@ struct ToolWindowProcedure {
   // style bits would leave every unchecked option out of the keyboard's reach.
   static void MoveFocus(ToolWindow& tool, bool forward) {
     HWND window = Handle(tool);
-    int count = static_cast<int>(tool.tab_count_);
+    int count = static_cast<int>(tool.tab_order_.size());
     int at = -1;
     HWND focus = GetFocus();
     for (int i = 0; i < count; ++i) {
@@ -72,17 +74,19 @@ struct ToolWindowProcedure {
 
 namespace {
 
-DWORD ControlStyle(const ControlSpec& control) {
-  switch (control.kind) {
-    case ControlKind::Frame:
+DWORD ControlStyle(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kFrame:
       return WS_CHILD | WS_VISIBLE | WS_GROUP | BS_GROUPBOX;
-    case ControlKind::RadioButton:
-      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | (control.group_start ? WS_GROUP : 0);
-    case ControlKind::CheckBox:
+    case ControlKind::kFirstRadioButton:
+      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON;
+    case ControlKind::kRadioButton:
+      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
+    case ControlKind::kCheckBox:
       return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX;
-    case ControlKind::PushButton:
+    case ControlKind::kPushButton:
       return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
-    case ControlKind::Text:
+    case ControlKind::kText:
       return WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
   }
   return 0;
@@ -95,8 +99,7 @@ ToolWindow::~ToolWindow() {
   if (accelerators_) DestroyAcceleratorTable(static_cast<HACCEL>(accelerators_));
 }
 
-bool ToolWindow::Create(const WindowSpec& spec, const ControlSpec* controls, size_t control_count, const int* tab_order,
-                        size_t tab_count) {
+bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> controls, std::span<const int> tab_order) {
   InitCommonControls();
   HINSTANCE instance = GetModuleHandleA(nullptr);
 
@@ -118,21 +121,19 @@ bool ToolWindow::Create(const WindowSpec& spec, const ControlSpec* controls, siz
   if (!window) return false;
   window_ = window;
   tab_order_ = tab_order;
-  tab_count_ = tab_count;
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
-  for (size_t i = 0; i < control_count; ++i) {
-    const ControlSpec& control = controls[i];
-    const char* control_class = control.kind == ControlKind::Text ? "Static" : "Button";
-    HWND created = CreateJapaneseWindow(0, control_class, control.caption, ControlStyle(control), control.x, control.y,
-                                        control.width, control.height, window,
+  for (const ControlSpec& control : controls) {
+    const char* control_class = control.kind == ControlKind::kText ? "Static" : "Button";
+    HWND created = CreateJapaneseWindow(0, control_class, control.caption, ControlStyle(control.kind), control.x,
+                                        control.y, control.width, control.height, window,
                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
 
-  ACCEL keys[2] = {{FVIRTKEY, VK_TAB, kTabForward}, {FVIRTKEY | FSHIFT, VK_TAB, kTabBackward}};
-  accelerators_ = CreateAcceleratorTableA(keys, 2);
+  ACCEL keys[] = {{FVIRTKEY, VK_TAB, kTabForward}, {FVIRTKEY | FSHIFT, VK_TAB, kTabBackward}};
+  accelerators_ = CreateAcceleratorTableA(keys, static_cast<int>(std::size(keys)));
   ShowWindow(window, SW_SHOWNORMAL);
   return true;
 }

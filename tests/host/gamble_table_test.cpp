@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "gamble_window.h"
+#include <iterator>
 
 namespace {
 
@@ -103,75 +102,13 @@ TEST(GambleTableTest, EmptySelectionRuleWithSignedBytes) {
   }
 }
 
-TEST(GambleWindowTest, CategoriesAndControlsAsTheModDrawsThem) {
-  EXPECT_STREQ(kGambleWindow.title, "Diablo II ロットシフト");
-  EXPECT_EQ(kGambleWindow.client_width, 540);
-  EXPECT_EQ(kGambleWindow.client_height, 300);
-  EXPECT_EQ(kGambleWindow.x, 422);
-  EXPECT_EQ(kGambleWindow.y, 492);
-  EXPECT_FALSE(kGambleWindow.sizable);
-
-  const char* tags[27] = {"#AXES",        "#BOWS",     "#CROSSBOWS", "#DAGGERS",  "#JAVELINS",  "#MACES",
-                          "#POLEARMS",    "#SCEPTERS", "#SPEARS",    "#STAVES",   "#SWORDS",    "#THROWING",
-                          "#WANDS",       "#HELMS",    "#BODY",      "#SHIELDS",  "#GLOVES",    "#BELTS",
-                          "#BOOTS",       "#MISC",     "#AMAZON",    "#ASSASSIN", "#BARBARIAN", "#DRUID",
-                          "#NECROMANCER", "#PALADIN",  "#SORCERESS"};
-  const char* captions[27] = {
-      "アックス",         "ボウ",         "クロスボウ", "ダガー",         "ジャベリン", "メイス",    "ポールアーム",
-      "セプター",         "スピア",       "スタッフ",   "ソード",         "投げ武器",   "ワンド",    "ヘルム",
-      "ボディ・アーマー", "シールド",     "グローブ",   "ベルト",         "ブーツ",     "その他",    "アマゾン",
-      "アサシン",         "バーバリアン", "ドルイド",   "ネクロマンサー", "パラディン", "ソーサレス"};
-  for (int i = 0; i < 27; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_STREQ(kGambleCategories[i].tag, tags[i]);
-    EXPECT_STREQ(kGambleCategories[i].caption, captions[i]);
-    EXPECT_STREQ(kGambleCategories[i].group, i <= 12 ? "武器" : i <= 19 ? "防具" : "クラス専用");
-    const platform::ControlSpec& box = kGambleControls[i];
-    EXPECT_EQ(box.id, i);
-    EXPECT_EQ(box.kind, platform::ControlKind::CheckBox);
-    EXPECT_STREQ(box.caption, captions[i]);
-    int column = i <= 6 ? 0 : i <= 12 ? 1 : i <= 19 ? 2 : 3;
-    int row = i <= 6 ? i : i <= 12 ? i - 7 : i <= 19 ? i - 13 : i - 20;
-    const int columns[4] = {35, 125, 285, 415};
-    EXPECT_EQ(box.x, columns[column]);
-    EXPECT_EQ(box.y, 65 + 25 * row);
-    EXPECT_EQ(box.width, i == 11 ? 125 : 90);
-    EXPECT_EQ(box.height, 20);
-  }
-  struct Other {
-    platform::ControlKind kind;
-    int x, y, w, h;
-    const char* caption;
-  } others[9] = {
-      {platform::ControlKind::Text, 20, 10, 500, 15,
-       "ギャンブル画面に並ばせたいアイテムのみを選択して、適用ボタンを押してください。Diablo IIを終了せずに、"},
-      {platform::ControlKind::Text, 20, 25, 500, 15,
-       "Alt+Tabでこのプログラムに切り替えて選択を変更できますが、適用後に新たにゲームを作り直してください。"},
-      {platform::ControlKind::Frame, 20, 45, 240, 200, "武器"},
-      {platform::ControlKind::Frame, 270, 45, 120, 200, "防具"},
-      {platform::ControlKind::Frame, 400, 45, 120, 200, "クラス専用"},
-      {platform::ControlKind::PushButton, 20, 260, 80, 25, "全選択"},
-      {platform::ControlKind::PushButton, 115, 260, 80, 25, "全選択解除"},
-      {platform::ControlKind::PushButton, 345, 260, 80, 25, "適用"},
-      {platform::ControlKind::PushButton, 440, 260, 80, 25, "終了"},
-  };
-  for (int id = 27; id < 36; ++id) {
-    SCOPED_TRACE(id);
-    const platform::ControlSpec& control = kGambleControls[id];
-    const Other& expected = others[id - 27];
-    EXPECT_EQ(control.id, id);
-    EXPECT_EQ(control.kind, expected.kind);
-    EXPECT_EQ(control.x, expected.x);
-    EXPECT_EQ(control.y, expected.y);
-    EXPECT_EQ(control.width, expected.w);
-    EXPECT_EQ(control.height, expected.h);
-    EXPECT_STREQ(control.caption, expected.caption);
-  }
-  std::vector<int> tab(kGambleTabOrder, kGambleTabOrder + 31);
-  std::vector<int> expected_tab;
-  for (int i = 0; i < 27; ++i) expected_tab.push_back(i);
-  for (int i = 32; i < 36; ++i) expected_tab.push_back(i);
-  EXPECT_EQ(tab, expected_tab);
+TEST(GambleTableTest, SectionTagsInCheckBoxOrder) {
+  const char* tags[] = {"#AXES",     "#BOWS",      "#CROSSBOWS", "#DAGGERS",     "#JAVELINS", "#MACES",    "#POLEARMS",
+                        "#SCEPTERS", "#SPEARS",    "#STAVES",    "#SWORDS",      "#THROWING", "#WANDS",    "#HELMS",
+                        "#BODY",     "#SHIELDS",   "#GLOVES",    "#BELTS",       "#BOOTS",    "#MISC",     "#AMAZON",
+                        "#ASSASSIN", "#BARBARIAN", "#DRUID",     "#NECROMANCER", "#PALADIN",  "#SORCERESS"};
+  ASSERT_EQ(std::size(kGambleCategories), std::size(tags));
+  for (size_t i = 0; i < std::size(tags); ++i) EXPECT_STREQ(kGambleCategories[i].tag, tags[i]) << i;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The template of "PlugY_user.ini". Keys and values are PlugY's own, written exactly as PlugY reads them.
-#include "plugy_config.h"
+// The template of "PlugY_user.ini", one entry a line. Keys and values are PlugY's own, written exactly as
+// PlugY reads them.
+#pragma once
 
-const char* const kUserConfigTemplate[50] = {
+inline constexpr const char* kUserConfigTemplate[] = {
     "; PlugY_user.ini",
     ";  Please don't edit PlugY.ini, but edit this file.",
     ";  Launcher makes a new PlugY.ini from this file every time it launches VH.",
