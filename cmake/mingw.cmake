@@ -14,5 +14,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# ctest runs the Windows-side test programs through Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_LOADER})
+# ctest runs the Windows-side test programs through Wine, each on the desktop it was given.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/on-desktop ${WINE_LOADER})

@@ -95,7 +95,7 @@ TEST(CodePageTest, LauncherBoxesOfAWholeCycleReadInJapanese) {
   // A player who has played before the mod's first start: a character, and no save backups yet.
   RemoveDirectoryA((install.mod + "save\\backup").c_str());
   WriteBytes(install.mod + "save\\Amazon.d2s", "the Amazon's save");
-  SetEnvironmentVariableA("STUB_GAME_MS", "60000");  // the test ends each game
+  StubGameLength games(60000);  // the test ends each game
   {
     RunningProgram launcher(install.Launcher(), "", install.mod);
     ExpectBox(launcher, MessageTitle, WelcomeText(), kYesNo, IDYES);
@@ -105,8 +105,7 @@ TEST(CodePageTest, LauncherBoxesOfAWholeCycleReadInJapanese) {
     ExpectEndsSilently(launcher);
   }
   // The player patches the game; the next start offers to back up the new game.exe.
-  WriteBytes(install.game + "game.exe", "patched game.exe\r\n");
-  SetLocalWriteTime(install.game + "game.exe", 2011, 5, 5, 12, 0);
+  install.PatchGame();
   {
     RunningProgram launcher(install.Launcher(), "", install.mod);
     ExpectBox(launcher, MessageTitle, RefreshText("game.exe ", "05/05/2011", "06/15/2010"), kYesNoCancel, IDYES);
@@ -114,7 +113,6 @@ TEST(CodePageTest, LauncherBoxesOfAWholeCycleReadInJapanese) {
     EndStubGame(StubGameStarts(install.StubGameLog())[1].process_id);
     ExpectEndsSilently(launcher);
   }
-  SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
   ExpectFilesAsOnAJapaneseSystem("launcher", install.game);
 }
 

@@ -23,8 +23,8 @@ TEST(DriverTest, ABoxWithoutTheButtonOfItsAnswerEndsTheRun) {
 
 TEST(DriverTest, ABoxThatDoesNotCloseIsAFailure) {
   // A box of this process whose OK does not close it.
-  HWND box = CreateWindowExA(0, "#32770", "stubborn", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                             nullptr, nullptr, nullptr);
+  HWND box = CreateWindowExA(0, kMessageBoxClass, "stubborn", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200, 100,
+                             nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(box, nullptr);
   CreateWindowExA(0, "Static", "text", WS_CHILD | WS_VISIBLE, 10, 10, 100, 20, box,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xFFFF)), nullptr, nullptr);

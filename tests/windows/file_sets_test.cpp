@@ -9,13 +9,25 @@
 
 namespace {
 
-// A folder holding the given game files, each with "<name>\r\n" as its contents.
+// Writes the file `name` into `folder`, with "<name>\r\n" as its contents.
+void FillOne(const std::string& folder, const char* name) { WriteBytes(folder + name, std::string(name) + "\r\n"); }
+// A folder holding the given game files, or all 21, each filled by FillOne.
 void Fill(const std::string& folder, std::initializer_list<const char*> names) {
-  for (const char* name : names) WriteBytes(folder + name, std::string(name) + "\r\n");
+  for (const char* name : names) FillOne(folder, name);
+}
+void FillAll(const std::string& folder) {
+  for (const char* name : kGameFileNames) FillOne(folder, name);
 }
 
-void FillAll(const std::string& folder) {
-  for (const char* name : kGameFileNames) WriteBytes(folder + name, std::string(name) + "\r\n");
+// `folder` holds the three start-up files, filled by FillOne (game.exe with `game_exe`),
+// game.exe under that very name, and no other game file.
+void ExpectOnlyTheStartupFiles(const std::string& folder, const std::string& game_exe) {
+  EXPECT_EQ(ReadBytes(folder + "Bnclient.dll"), "Bnclient.dll\r\n");
+  EXPECT_EQ(ReadBytes(folder + "D2Client.dll"), "D2Client.dll\r\n");
+  EXPECT_EQ(ReadBytes(folder + "game.exe"), game_exe);
+  // A copy that creates the file names it by the target name.
+  EXPECT_EQ(StoredName(folder + "game.exe"), "game.exe");
+  EXPECT_EQ(CountMissingGameFiles(folder), 18);
 }
 
 TEST(CountMissingGameFilesTest, CountsWhatIsMissing) {
@@ -40,13 +52,13 @@ TEST(CountMissingGameFilesTest, AFolderNamedLikeAMemberCountsAsPresent) {
 TEST(CountMissingGameFilesTest, TheEmptyPrefixIsTheCurrentFolder) {
   TemporaryFolder dir;
   FillAll(dir.path);
-  char previous[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, previous);
-  SetCurrentDirectoryA(dir.path.c_str());
-  int missing = CountMissingGameFiles("");
-  DeleteFileA("D2Win.dll");
-  int one_missing = CountMissingGameFiles("");
-  SetCurrentDirectoryA(previous);
+  int missing, one_missing;
+  {
+    ScopedCurrentFolder in_the_folder(dir.path);
+    missing = CountMissingGameFiles("");
+    DeleteFileA("D2Win.dll");
+    one_missing = CountMissingGameFiles("");
+  }
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(one_missing, 1);
 }
@@ -55,12 +67,7 @@ TEST(CopyGameFilesTest, CountsTheFailedCopiesAndCopiesTheRest) {
   TemporaryFolder source, target;
   Fill(source.path, {"Bnclient.dll", "D2Client.dll", "Game.exe"});
   EXPECT_EQ(CopyGameFiles(source.path, target.path), 18);
-  EXPECT_EQ(ReadBytes(target / "Bnclient.dll"), "Bnclient.dll\r\n");
-  EXPECT_EQ(ReadBytes(target / "D2Client.dll"), "D2Client.dll\r\n");
-  EXPECT_EQ(ReadBytes(target / "game.exe"), "Game.exe\r\n");
-  // A copy that creates the file names it by the target name.
-  EXPECT_EQ(StoredName(target / "game.exe"), "game.exe");
-  EXPECT_EQ(CountMissingGameFiles(target.path), 18);
+  ExpectOnlyTheStartupFiles(target.path, "Game.exe\r\n");
 }
 
 TEST(CopyGameFilesTest, OverwritesAndKeepsTimes) {
@@ -95,11 +102,7 @@ TEST(InstallStartupFilesTest, InstallsTheThreeAndCreatesGameExe) {
   TemporaryFolder mod, game;
   FillAll(mod.path);
   EXPECT_EQ(InstallStartupFiles(mod.path, game.path), 0);
-  EXPECT_EQ(StoredName(game / "game.exe"), "game.exe");
-  EXPECT_EQ(ReadBytes(game / "game.exe"), "game.exe\r\n");
-  EXPECT_EQ(ReadBytes(game / "Bnclient.dll"), "Bnclient.dll\r\n");
-  EXPECT_EQ(ReadBytes(game / "D2Client.dll"), "D2Client.dll\r\n");
-  EXPECT_EQ(CountMissingGameFiles(game.path), 18);
+  ExpectOnlyTheStartupFiles(game.path, "game.exe\r\n");
 
   DeleteFileA((mod / "game.exe").c_str());
   LockedFile lock(game / "D2Client.dll");

@@ -23,19 +23,18 @@ constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL
 class DiskFiller {
  public:
   DiskFiller(const std::string& folder, long long free_bytes) : path_(folder + "filler") {
-    HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    OwnedHandle file(CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     std::string piece(1 << 16, 'f');
     long long size = 0;
     for (DWORD length : {1u << 16, 1u << 12}) {
       DWORD written = 0;
-      while (WriteFile(file, piece.data(), length, &written, nullptr) && written == length) size += written;
+      while (WriteFile(file.Get(), piece.data(), length, &written, nullptr) && written == length) size += written;
       size += written;
     }
     LARGE_INTEGER end;
     end.QuadPart = size > free_bytes ? size - free_bytes : 0;
-    SetFilePointerEx(file, end, nullptr, FILE_BEGIN);
-    SetEndOfFile(file);
-    CloseHandle(file);
+    SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN);
+    SetEndOfFile(file.Get());
   }
   ~DiskFiller() { DeleteFileA(path_.c_str()); }
   DiskFiller(const DiskFiller&) = delete;
@@ -57,11 +56,9 @@ class FullDiskTest : public testing::Test {
     root_ = std::string("Z:") + root + "/";
     for (char& c : root_) c = c == '/' ? '\\' : c;
     install_ = std::make_unique<SampleInstallation>(root_);
-    SetEnvironmentVariableA("STUB_GAME_MS", "50");
   }
 
   void TearDown() override {
-    SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
     // The mount points stay; everything in them goes.
     if (install_) RemoveTree(install_->game);
     DeleteFileA((root_ + "stub_game.log").c_str());
@@ -118,6 +115,7 @@ class FullDiskTest : public testing::Test {
 
   std::string root_;
   std::unique_ptr<SampleInstallation> install_;
+  StubGameLength games_{50};  // quick games, unless a test keeps them longer
 };
 
 TEST_F(FullDiskTest, AFirstBackupThatDoesNotFitIsAskedForAgain) {
@@ -192,7 +190,7 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
   std::vector<GeneratedFile> players = WritePlayersFiles();
   install_->MakeBackup();
   std::string game_before = Snapshot(install_->game, false);
-  SetEnvironmentVariableA("STUB_GAME_MS", "60000");
+  games_.Set(60000);
   {
     RunningProgram launcher(install_->Launcher(), "", install_->mod);
     ASSERT_TRUE(WaitForStubGameStarts(install_->StubGameLog(), 1));
@@ -207,7 +205,7 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
     ExpectWholeOrAbsent(install_->game, players, true);
   }
   // With space again the next start repairs the folder without a question.
-  SetEnvironmentVariableA("STUB_GAME_MS", "50");
+  games_.Set(50);
   Start({}, {});
   EXPECT_EQ(Snapshot(install_->game, false), game_before);
 }

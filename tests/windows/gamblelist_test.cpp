@@ -2,6 +2,8 @@
 // load, every apply and every failure, and the files it leaves.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "driver.h"
 #include "files.h"
 #include "platform.h"
@@ -44,12 +46,12 @@ std::string Flags(int value, size_t count = 27) { return std::string(count, stat
 
 // A mod folder for the tool: the game's table, the master list and, when given, the stored choice.
 struct ModFolder : TemporaryFolder {
-  explicit ModFolder(const char* selection = nullptr, const std::string& master = kMaster) {
+  explicit ModFolder(const std::optional<std::string>& selection = std::nullopt) {
     for (const char* folder : {"data", "data\\global", "data\\global\\excel"})
       CreateDirectoryA((path + folder).c_str(), nullptr);
     WriteBytes(path + kTable, kOldTable);
-    WriteBytes(path + "lotsift.lst", master);
-    if (selection) WriteBytes(path + "lotsift.sav", selection);
+    WriteBytes(path + "lotsift.lst", kMaster);
+    if (selection) WriteBytes(path + "lotsift.sav", *selection);
   }
   std::string Table() const { return ReadBytes(path + kTable); }
   std::string Selection() const { return ReadBytes(path + "lotsift.sav"); }
@@ -177,10 +179,10 @@ TEST(GambleListTest, TheWindowAsThePlayerSeesIt) {
 TEST(GambleListTest, StartsWithTheStoredChoice) {
   struct Case {
     const char* name;
-    std::string stored;  // nullptr-like: "<none>" for no file
+    std::optional<std::string> stored;  // none: no file
     std::vector<int> checked;
   } cases[] = {
-      {"no file", "<none>", All()},
+      {"no file", std::nullopt, All()},
       {"27 zero bytes", Flags(0), All()},
       {"1 and 255 add up to nothing", std::string("\x01\xff", 2) + Flags(0, 25), All()},
       {"ten bytes, some set", std::string("\x01\x00\x02\x00\x00\x00\x00\x00\x00\x01", 10), {0, 2, 9}},
@@ -189,20 +191,19 @@ TEST(GambleListTest, StartsWithTheStoredChoice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ModFolder mod(c.stored == "<none>" ? nullptr : c.stored.c_str());
-    if (c.stored != "<none>") WriteBytes(mod.path + "lotsift.sav", c.stored);
+    ModFolder mod(c.stored);
     Tool tool(mod.path);
     ASSERT_NE(tool.window, nullptr);
     EXPECT_EQ(tool.Checked(), c.checked);
     tool.Press(35);
     EXPECT_TRUE(tool.Ended());
     EXPECT_EQ(mod.Table(), kOldTable) << "leaving stores nothing";
-    EXPECT_EQ(mod.Selection(), c.stored == "<none>" ? "" : c.stored) << "a missing file is created empty";
+    EXPECT_EQ(mod.Selection(), c.stored.value_or("")) << "a missing file is created empty";
   }
 }
 
 TEST(GambleListTest, SelectAllThenApply) {
-  ModFolder mod(std::string("\x01", 1).c_str());
+  ModFolder mod(std::string("\x01", 1));
   Tool tool(mod.path);
   tool.Press(32);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked() == All(); }));
@@ -237,8 +238,7 @@ TEST(GambleListTest, ClearAllThenApplyOffersOnlyTheAlwaysRowsAndTheNextStartOffe
 }
 
 TEST(GambleListTest, ApplyWritesTheCheckedCategoriesAndKeepsTheTailOfALongerFile) {
-  ModFolder mod((Flags(0) + "tail").c_str());
-  WriteBytes(mod.path + "lotsift.sav", Flags(0) + "tail");
+  ModFolder mod(Flags(0) + "tail");
   Tool tool(mod.path);
   tool.Press(33);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
@@ -261,8 +261,7 @@ TEST(GambleListTest, LeavingStoresNothing) {
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    ModFolder mod(Flags(1).c_str());
-    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    ModFolder mod(Flags(1));
     std::string before = Snapshot(mod.path);
     Tool tool(mod.path);
     tool.Press(33);
@@ -314,8 +313,7 @@ TEST(GambleListTest, StartUpFailures) {
   }
   for (const char* file : {"lotsift.sav", "lotsift.lst"}) {
     SCOPED_TRACE(file);
-    ModFolder mod(Flags(1).c_str());
-    WriteBytes(mod.path + "lotsift.sav", Flags(1));
+    ModFolder mod(Flags(1));
     // Another program holds the file: it cannot be opened for reading and writing.
     LockedFile held(mod.path + file);
     std::string before = Snapshot(mod.path);
@@ -346,37 +344,38 @@ void ExpectApplyFailure(Tool& tool, const char* title, const char* text) {
 }
 
 TEST(GambleListTest, ApplyFailures) {
-  {
-    SCOPED_TRACE("a folder in place of the table");
-    ModFolder mod(Flags(1).c_str());
-    WriteBytes(mod.path + "lotsift.sav", Flags(1));
-    DeleteFileA((mod.path + kTable).c_str());
-    CreateDirectoryA((mod.path + kTable).c_str(), nullptr);
+  struct Case {
+    const char* name;
+    void (*spoil)(const ModFolder&);  // before the tool starts
+    const char* held;                 // a file another program holds open once the window is up, or nullptr
+    const char* title;
+    const char* text;
+    void (*expect_after)(const ModFolder&);
+  } cases[] = {
+      {"a folder in place of the table",
+       [](const ModFolder& mod) {
+         DeleteFileA((mod.path + kTable).c_str());
+         CreateDirectoryA((mod.path + kTable).c_str(), nullptr);
+       },
+       nullptr, "Lotsift", "gamble.txtを生成できません。",
+       [](const ModFolder& mod) { EXPECT_EQ(mod.Selection(), Flags(1)); }},
+      {"a table that cannot be written", [](const ModFolder&) {}, kTable, "Lotsift", "gamble.txtを生成できません。",
+       [](const ModFolder& mod) { EXPECT_EQ(mod.Selection(), Flags(1)); }},
+      {"a choice that cannot be stored", [](const ModFolder&) {}, "lotsift.sav", "Diablo II Lotsift",
+       "lotsift.savを開けません。",
+       [](const ModFolder& mod) { EXPECT_EQ(mod.Table(), kAlwaysRows) << "the new table stays"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModFolder mod(Flags(1));
+    c.spoil(mod);
     Tool tool(mod.path);
     ASSERT_NE(tool.window, nullptr);
+    std::optional<LockedFile> held;
+    if (c.held) held.emplace(mod.path + c.held);
     tool.Press(33);
-    ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
-    EXPECT_EQ(mod.Selection(), Flags(1));
-  }
-  {
-    SCOPED_TRACE("a table that cannot be written");
-    ModFolder mod(Flags(1).c_str());
-    WriteBytes(mod.path + "lotsift.sav", Flags(1));
-    Tool tool(mod.path);
-    LockedFile held(mod.path + kTable);
-    tool.Press(33);
-    ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
-    EXPECT_EQ(mod.Selection(), Flags(1));
-  }
-  {
-    SCOPED_TRACE("a choice that cannot be stored");
-    ModFolder mod(Flags(1).c_str());
-    WriteBytes(mod.path + "lotsift.sav", Flags(1));
-    Tool tool(mod.path);
-    LockedFile held(mod.path + "lotsift.sav");
-    tool.Press(33);
-    ExpectApplyFailure(tool, "Diablo II Lotsift", "lotsift.savを開けません。");
-    EXPECT_EQ(mod.Table(), kAlwaysRows) << "the new table stays";
+    ExpectApplyFailure(tool, c.title, c.text);
+    c.expect_after(mod);
   }
 }
 

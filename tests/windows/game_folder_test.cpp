@@ -81,9 +81,8 @@ Contents StagedGameFolder(const SampleInstallation& install) {
 }
 
 // Keeps every game long enough for the test to look at it; the test ends it.
-struct LongGames {
-  LongGames() { SetEnvironmentVariableA("STUB_GAME_MS", "60000"); }
-  ~LongGames() { SetEnvironmentVariableA("STUB_GAME_MS", nullptr); }
+struct LongGames : StubGameLength {
+  LongGames() : StubGameLength(60000) {}
 };
 
 TEST(GameCycleTest, FirstStartBacksUpStagesRunsAndRestoresEverything) {
@@ -126,12 +125,6 @@ TEST(GameCycleTest, WelcomeAnsweredNoLeavesOnlyTheEmptyBackupFolder) {
   EXPECT_EQ(Snapshot(install.game), before);
 }
 
-// A backup made earlier; then the player patched the game: game.exe has a new date and contents.
-void PatchGame(const SampleInstallation& install) {
-  WriteBytes(install.game + "game.exe", "patched game.exe\r\n");
-  SetLocalWriteTime(install.game + "game.exe", 2011, 5, 5, 12, 0);
-}
-
 TEST(GameCycleTest, APatchedGameIsOfferedForBackup) {
   LongGames long_games;
   std::string refresh = RefreshText("game.exe ", "05/05/2011", "06/15/2010");
@@ -139,7 +132,7 @@ TEST(GameCycleTest, APatchedGameIsOfferedForBackup) {
     SCOPED_TRACE("Yes refreshes the whole backup, and the restore brings back the patch");
     SampleInstallation install;
     install.MakeBackup();
-    PatchGame(install);
+    install.PatchGame();
     std::string before = Snapshot(install.game, false);
     LauncherRun launcher(install);
     launcher.Expect(refresh, kYesNoCancel, IDYES);
@@ -152,7 +145,7 @@ TEST(GameCycleTest, APatchedGameIsOfferedForBackup) {
     SCOPED_TRACE("No keeps the older backup, which the restore then puts back");
     SampleInstallation install;
     install.MakeBackup();
-    PatchGame(install);
+    install.PatchGame();
     LauncherRun launcher(install);
     launcher.Expect(refresh, kYesNoCancel, IDNO);
     EndStubGame(launcher.Game().process_id);
@@ -164,7 +157,7 @@ TEST(GameCycleTest, APatchedGameIsOfferedForBackup) {
     SCOPED_TRACE("Cancel stops before anything is touched");
     SampleInstallation install;
     install.MakeBackup();
-    PatchGame(install);
+    install.PatchGame();
     std::string before = Snapshot(install.game);
     LauncherRun launcher(install);
     launcher.Expect(refresh, kYesNoCancel, IDCANCEL);

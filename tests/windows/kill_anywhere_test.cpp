@@ -72,29 +72,22 @@ std::vector<Moment> SpreadMoments(const Timeline& timeline, int count) {
 // Ends every process that `parent` started and that still runs: the game of a killed launcher, even one
 // killed in the middle of starting it.
 void EndChildrenOf(DWORD parent) {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return;
+  OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot.Held()) return;
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-    if (entry.th32ParentProcessID != parent) continue;
-    HANDLE child = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID);
-    if (!child) continue;
-    TerminateProcess(child, 1);
-    WaitForSingleObject(child, 10000);
-    CloseHandle(child);
+  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
+    if (entry.th32ParentProcessID == parent) (void)KillProcessById(entry.th32ProcessID);
   }
-  CloseHandle(snapshot);
 }
 
 // Whether something still holds `path` so that it cannot be replaced: under Wine, the image of a game
 // killed while it was being started can stay open in Wine's server after every process is gone.
 bool HeldOpen(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return Exists(path);
-  CloseHandle(file);
-  return false;
+  OwnedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                               nullptr));
+  return !file.Held() && Exists(path);
 }
 
 // One row of the table.
@@ -153,7 +146,7 @@ class KillBench {
       wine = released ? "Wine held the killed game's image for a while; "
                       : "Wine still holds the killed game's image (not the launcher's); ";
     }
-    SetEnvironmentVariableA("STUB_GAME_MS", "50");
+    games_.Set(50);
     bool ended = RunAsPlayerWhoPlays(install_, 120000);
     Finish(row, wine + (ended ? "" : "the normal start did not end; "));
     return row;
@@ -196,7 +189,7 @@ class KillBench {
   // Runs a start of `kind`: kills it at `kill` (nullptr: lets it run to its end and measures its parts
   // into `timeline`). True when it ended by itself. The game is ended by the test as soon as it runs.
   bool Run(StartKind kind, const Moment* kill, Timeline* timeline, std::string* note = nullptr) {
-    SetEnvironmentVariableA("STUB_GAME_MS", "60000");
+    games_.Set(60000);
     RunningProgram launcher(install_.Launcher(), "", install_.mod);
     double begin = Now();
     if (kind == StartKind::First) {
@@ -232,12 +225,9 @@ class KillBench {
 
     // The game ends as a player quits it.
     DWORD game_id = StubGameStarts(install_.StubGameLog())[0].process_id;
-    HANDLE game = OpenProcess(SYNCHRONIZE, FALSE, game_id);
+    OwnedHandle game(OpenProcess(SYNCHRONIZE, FALSE, game_id));
     EndStubGame(game_id);
-    if (game) {
-      WaitForSingleObject(game, 15000);
-      CloseHandle(game);
-    }
+    if (game.Held()) WaitForSingleObject(game.Get(), 15000);
     double ended = Now();
 
     // After the game: until the launcher ends, or the moment comes.
@@ -355,6 +345,7 @@ class KillBench {
   }
 
   SampleInstallation install_;
+  StubGameLength games_{60000};  // the test ends each game as soon as it runs
   std::vector<GeneratedFile> players_;
   std::vector<std::pair<std::string, long long>> saves_;
   int save_version_ = 0;

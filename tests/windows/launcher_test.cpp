@@ -89,12 +89,6 @@ TEST(LauncherStartTest, ChecksPassOnToTheBackup) {
 
 // ---- A box that cannot be shown ----
 
-// A player's game patched after the backup: game.exe has a new date and contents.
-void PatchGame(const SampleInstallation& install) {
-  WriteBytes(install.game + "game.exe", "patched game.exe\r\n");
-  SetLocalWriteTime(install.game + "game.exe", 2011, 5, 5, 12, 0);
-}
-
 TEST(LauncherStartTest, ABoxThatCannotBeShownIsNoConsent) {
   struct Case {
     const char* name;
@@ -106,7 +100,7 @@ TEST(LauncherStartTest, ABoxThatCannotBeShownIsNoConsent) {
       {"patched game",
        [](const SampleInstallation& install) {
          install.MakeBackup();
-         PatchGame(install);
+         install.PatchGame();
        }},
   };
   for (const Case& c : cases) {

@@ -136,25 +136,26 @@ TEST(FileTest, UpdateCreatesAMissingFileAndNeverTruncates) {
   EXPECT_EQ(ReadBytes(dir / "longer"), "AB3456");
 }
 
-TEST(FileTest, CreateEmptiesAnExistingFile) {
-  TemporaryFolder dir;
-  WriteBytes(dir / "old", "old and long contents");
-  platform::File file(dir / "old", platform::OpenMode::kCreate);
-  file.WriteLine("new");
-  EXPECT_TRUE(file.Close());
-  EXPECT_EQ(ReadBytes(dir / "old"), "new\r\n");
-}
-
-TEST(FileTest, CreateEmptiesAHiddenFile) {
-  // CREATE_ALWAYS refuses a hidden file; the second try truncates it in place.
-  TemporaryFolder dir;
-  WriteBytes(dir / "hidden", "old contents");
-  SetFileAttributesA((dir / "hidden").c_str(), FILE_ATTRIBUTE_HIDDEN);
-  platform::File file(dir / "hidden", platform::OpenMode::kCreate);
-  ASSERT_TRUE(file.IsOpen());
-  file.Write("new");
-  EXPECT_TRUE(file.Close());
-  EXPECT_EQ(ReadBytes(dir / "hidden"), "new");
+TEST(FileTest, CreateEmptiesAnExistingFileHiddenOrNot) {
+  struct Case {
+    const char* name;
+    DWORD attributes;
+  } cases[] = {
+      {"plain", FILE_ATTRIBUTE_NORMAL},
+      // CREATE_ALWAYS refuses a hidden file; the second try truncates it in place.
+      {"hidden", FILE_ATTRIBUTE_HIDDEN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder dir;
+    WriteBytes(dir / "old", "old and long contents");
+    SetFileAttributesA((dir / "old").c_str(), c.attributes);
+    platform::File file(dir / "old", platform::OpenMode::kCreate);
+    ASSERT_TRUE(file.IsOpen());
+    file.WriteLine("new");
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(ReadBytes(dir / "old"), "new\r\n");
+  }
 }
 
 TEST(FileTest, AFailedOpenReadsNothingAndWritesNothing) {
@@ -345,8 +346,8 @@ TEST(ShowMessageTest, OwnedByOurForegroundWindowWhileOurOtherWindowsWait) {
 TEST(ProcessTest, StartsInTheGivenFolderAndWaitsForTheEnd) {
   TemporaryFolder dir;
   std::string log = dir / "stub.log";
-  SetEnvironmentVariableA("STUB_GAME_LOG", log.c_str());
-  SetEnvironmentVariableA("STUB_GAME_MS", "300");
+  ScopedEnvironmentVariable log_setting("STUB_GAME_LOG", log);
+  StubGameLength games(300);
   std::string stub = BuildFolder() + "stub_game.exe";
 
   platform::Process game = platform::StartProcess("\"" + stub + "\" -direct -txt -w", dir.path);
@@ -365,8 +366,6 @@ TEST(ProcessTest, StartsInTheGivenFolderAndWaitsForTheEnd) {
   ASSERT_TRUE(shell.Started());
   shell.WaitForExit();
   EXPECT_FALSE(platform::StartWithShell(dir / "missing.exe", "", dir.path).Started());
-  SetEnvironmentVariableA("STUB_GAME_LOG", nullptr);
-  SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
 }
 
 }  // namespace

@@ -17,12 +17,9 @@ const char kPanel[] = "data\\global\\ui\\panel\\";
 
 // A sample installation whose backup is complete, so a start asks nothing, with quick games.
 struct Installation : SampleInstallation {
-  Installation() {
-    MakeBackup();
-    SetEnvironmentVariableA("STUB_GAME_MS", "50");
-  }
-  ~Installation() { SetEnvironmentVariableA("STUB_GAME_MS", nullptr); }
+  Installation() { MakeBackup(); }
   std::string Mod(const std::string& name) const { return ReadBytes(mod + name); }
+  StubGameLength quick_games{50};
 };
 
 // Runs the launcher through a whole cycle, answering nothing: it must end without a box.
@@ -148,11 +145,11 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
   TemporaryFolder dir;
   CreateDirectoryA((dir / "korrin").c_str(), nullptr);
   WriteBytes(dir / "korrin\\korrin.dll", "korrin");
-  char previous[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, previous);
-  SetCurrentDirectoryA(dir.path.c_str());
-  StepOutcome outcome = InstallGraphicsLibrary();
-  SetCurrentDirectoryA(previous);
+  StepOutcome outcome;
+  {
+    ScopedCurrentFolder in_the_mod_folder(dir.path);
+    outcome = InstallGraphicsLibrary();
+  }
   EXPECT_EQ(outcome, StepOutcome::Continue);
   EXPECT_EQ(ReadBytes(dir / "D2Gfx.dll"), "korrin");
   platform::LocalTime time = platform::LastWriteTimeOf(dir / "D2Gfx.dll");

@@ -10,11 +10,7 @@ namespace {
 
 // An installation whose game-file backup is complete, with quick games, and with the given saves.
 struct Installation : SampleInstallation {
-  Installation() {
-    MakeBackup();
-    SetEnvironmentVariableA("STUB_GAME_MS", "50");
-  }
-  ~Installation() { SetEnvironmentVariableA("STUB_GAME_MS", nullptr); }
+  Installation() { MakeBackup(); }
   std::string Save(const std::string& name) const { return mod + "save\\" + name; }
   std::string Backup(const std::string& name) const { return mod + "save\\backup\\" + name; }
   // Writes a save file with `contents`, last written at 12:00 on day `day` of March 2020, local time.
@@ -22,6 +18,7 @@ struct Installation : SampleInstallation {
     WriteBytes(Save(name), contents);
     SetLocalWriteTime(Save(name), 2020, 3, day, 12, 0, 0);
   }
+  StubGameLength quick_games{50};
 };
 
 // Runs a start: the save notice (when `notice`) answered, no other box, the launcher ended.
@@ -61,17 +58,22 @@ TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
   EXPECT_EQ(Snapshot(install.mod + "save\\"), before);
 }
 
+// Writes version `version` of the save `name`, "v<version>" last written on day `version`, and runs a
+// start that shows no box.
+void ChangeAndStart(const Installation& install, const std::string& name, int version) {
+  install.WriteSave(name, "v" + std::to_string(version), version);
+  Start(install, false);
+}
+
 TEST(SaveBackupsTest, KeepsAtMostThreeGenerations) {
   Installation install;
-  install.WriteSave("Barb.d2s", "v1", 1);
-  Start(install, false);
+  ChangeAndStart(install, "Barb.d2s", 1);
   struct Generations {
     const char *newest, *older, *oldest;  // nullptr: no such file
   } expected[] = {{"v2", "v1", nullptr}, {"v3", "v2", "v1"}, {"v4", "v3", "v2"}, {"v5", "v4", "v3"}};
   for (int change = 0; change < 4; ++change) {
     SCOPED_TRACE(change + 2);
-    install.WriteSave("Barb.d2s", "v" + std::to_string(change + 2), change + 2);
-    Start(install, false);
+    ChangeAndStart(install, "Barb.d2s", change + 2);
     std::map<std::string, std::string> files{{"Barb.d2s", expected[change].newest},
                                              {"Barb.d2s.000", expected[change].older}};
     if (expected[change].oldest) files["Barb.d2s.001"] = expected[change].oldest;
@@ -92,18 +94,11 @@ TEST(SaveBackupsTest, AnOlderCopyOfASaveRotatesToo) {
 
 TEST(SaveBackupsTest, ATimeThatDiffersOnlyBelowASecondIsNoChange) {
   Installation install;
-  install.WriteSave("Pal.d2s", "v1", 1);
-  Start(install, false);
+  ChangeAndStart(install, "Pal.d2s", 1);
   // The same second, half a second later.
-  FILETIME time;
-  HANDLE file =
-      CreateFileA(install.Save("Pal.d2s").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  GetFileTime(file, nullptr, nullptr, &time);
-  ULARGE_INTEGER ticks{{time.dwLowDateTime, time.dwHighDateTime}};
-  ticks.QuadPart += 5000000;
-  time = {ticks.LowPart, ticks.HighPart};
-  SetFileTime(file, nullptr, nullptr, &time);
-  CloseHandle(file);
+  ULARGE_INTEGER ticks;
+  ticks.QuadPart = WriteTime(install.Save("Pal.d2s")) + 5000000;
+  ASSERT_TRUE(SetWriteTime(install.Save("Pal.d2s"), FILETIME{ticks.LowPart, ticks.HighPart}));
   Start(install, false);
   EXPECT_FALSE(Exists(install.Backup("Pal.d2s.000")));
 }
@@ -128,23 +123,16 @@ TEST(SaveBackupsTest, AFileNamedBackupBlocksEveryBackup) {
 
 TEST(SaveBackupsTest, AnUnreadableSaveKeepsItsGenerations) {
   Installation install;
-  install.WriteSave("Assa.d2s", "v1", 1);
-  Start(install, false);
-  install.WriteSave("Assa.d2s", "v2", 2);
-  Start(install, false);
-  install.WriteSave("Assa.d2s", "v3", 3);
-  Start(install, false);
+  for (int version = 1; version <= 3; ++version) ChangeAndStart(install, "Assa.d2s", version);
   std::string generations = Snapshot(install.mod + "save\\backup\\");
   install.WriteSave("Assa.d2s", "v4", 4);
   install.WriteSave("Sorc.d2s", "other", 4);
   {
     // Another program holds the save open without letting anyone read it, at two starts in a row.
-    HANDLE held = CreateFileA(install.Save("Assa.d2s").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    LockedFile held(install.Save("Assa.d2s"));
+    ASSERT_TRUE(held.Held());
     Start(install, false);
     Start(install, false);
-    CloseHandle(held);
   }
   std::map<std::string, std::string> files = FolderContents(install.mod + "save\\backup\\");
   EXPECT_EQ(files["Assa.d2s"], "v3");

@@ -15,9 +15,7 @@ int main(int argc, char** argv) {
   SYSTEMTIME fields = {2004, 1, 0, 9, 23, 30, 0, 0};
   FILETIME utc;
   SystemTimeToFileTime(&fields, &utc);
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  SetFileTime(file, nullptr, nullptr, &utc);
-  CloseHandle(file);
+  SetWriteTime(path, utc);
 
   std::string stamp = FileDateStamp(path), missing = FileDateStamp(dir / "missing");
   std::printf("stamp %s (expected %s), missing file %s\n", stamp.c_str(), argv[1], missing.c_str());

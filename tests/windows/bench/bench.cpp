@@ -40,15 +40,14 @@ double MedianOf(std::vector<double> times) {
 
 // Writes a file of `size` bytes whose contents tell it apart.
 void WriteSized(const std::string& path, size_t size, const std::string& tag) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  OwnedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   std::string chunk(1 << 20, '\0');
   for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(tag[i % tag.size()] + i / 4096);
   for (size_t written = 0; written < size;) {
     DWORD part = static_cast<DWORD>(std::min(chunk.size(), size - written)), done = 0;
-    WriteFile(file, chunk.data(), part, &done, nullptr);
+    WriteFile(file.Get(), chunk.data(), part, &done, nullptr);
     written += part;
   }
-  CloseHandle(file);
 }
 
 // The sizes of the game files of a patched LoD installation, and the mod's archive.
@@ -104,13 +103,13 @@ double Rotation(int saves, const std::string& parent) {
   }
   std::string contents(8 * 1024, 'x');
   for (int i = 0; i < saves; ++i) WriteBytes(mod + "save\\" + CharacterName(i) + ".d2s", contents);
-  char previous[MAX_PATH];
-  GetCurrentDirectoryA(MAX_PATH, previous);
-  SetCurrentDirectoryA(mod.c_str());
-  double start = Seconds();
-  RotateSaveBackups();
-  double elapsed = Seconds() - start;
-  SetCurrentDirectoryA(previous);
+  double elapsed;
+  {
+    ScopedCurrentFolder in_the_mod_folder(mod);
+    double start = Seconds();
+    RotateSaveBackups();
+    elapsed = Seconds() - start;
+  }
   RemoveTree(mod);
   return elapsed;
 }
@@ -178,7 +177,7 @@ int main(int argc, char** argv) {
     install.AddPlugins();
     install.MakeBackup();
     for (int i = 0; i < 300; ++i) WriteSized(install.mod + "save\\Hero" + std::to_string(i) + ".d2s", 8 * 1024, "save");
-    SetEnvironmentVariableA("STUB_GAME_MS", "0");
+    StubGameLength games(0);
     RunToEnd(install.Launcher(), install.mod);  // first start: backs up the saves
     std::vector<double> launcher_times, bare_times;
     for (int round = 0; round < 9; ++round) {  // taking turns, as the windows do
@@ -187,7 +186,6 @@ int main(int argc, char** argv) {
     }
     double launcher = MedianOf(launcher_times), bare = MedianOf(bare_times);
     row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", launcher, bare, "<= 1.10");
-    SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
   }
   if (wanted("rotation")) {
     // Windows finds a name in a folder through an index; Wine, on a case-sensitive Linux file system,

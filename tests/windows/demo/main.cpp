@@ -57,22 +57,10 @@ const char* ButtonName(int answer) {
 
 using Listing = std::map<std::string, std::string>;  // relative path -> contents
 
-Listing Files(const std::string& folder, const std::string& relative = "") {
-  Listing files;
-  WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA((folder + relative + "*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return files;
-  do {
-    std::string name = found.cFileName;
-    if (name == "." || name == "..") continue;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      Listing inner = Files(folder, relative + name + "\\");
-      files.insert(inner.begin(), inner.end());
-    } else {
-      files[relative + name] = ReadBytes(folder + relative + name);
-    }
-  } while (FindNextFileA(find, &found));
-  FindClose(find);
+// Every file under `folder`; the folders themselves are left out.
+Listing Files(const std::string& folder) {
+  Listing files = TreeContents(folder);
+  std::erase_if(files, [](const auto& entry) { return entry.first.back() == '\\'; });
   return files;
 }
 
@@ -107,13 +95,7 @@ void TellChanges(const char* where, const Listing& before, const Listing& after)
 }
 
 // The game folder's own files, without the mod folder inside it.
-Listing GameFolder(const SampleInstallation& install) {
-  Listing files;
-  for (const auto& [name, contents] : Files(install.game)) {
-    if (name.find('\\') == std::string::npos) files[name] = contents;
-  }
-  return files;
-}
+Listing GameFolder(const SampleInstallation& install) { return FolderContents(install.game); }
 
 // One launcher start, its boxes answered with `answers` in turn (or by the person at the display).
 void Start(const SampleInstallation& install, const std::vector<int>& answers, bool interactive) {
@@ -166,7 +148,7 @@ int main(int argc, char** argv) {
   RemoveDirectoryA((install.mod + "save\\backup").c_str());
   WriteBytes(install.mod + "save\\Amazon.d2s", "the Amazon's save");
   WriteBytes(install.mod + "save\\Amazon.d2x", "the Amazon's items");
-  SetEnvironmentVariableA("STUB_GAME_MS", "1500");
+  StubGameLength games(1500);
   Listing original = GameFolder(install);
   Say("Wine runs the programs under code page " + std::to_string(GetACP()) +
       (GetACP() == 932 ? " (Japanese)." : ", not the Japanese 932: the boxes must read in Japanese all the same."));

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "handles.h"
+
 namespace {
 
 std::string Setting(const char* name, const char* fallback) {
@@ -23,12 +25,10 @@ void Record(const std::string& log) {
   GetCurrentDirectoryA(MAX_PATH, folder);
   std::string lines = std::string("command line: ") + GetCommandLineA() + "\r\ncurrent folder: " + folder +
                       "\r\nprocess: " + std::to_string(GetCurrentProcessId()) + "\r\n";
-  HANDLE file = CreateFileA(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  OwnedHandle file(CreateFileA(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
-  WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
-  CloseHandle(file);
+  if (file.Held()) WriteFile(file.Get(), lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
 }
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -35,6 +35,32 @@ DWORD Scaled(DWORD ms) {
   return static_cast<DWORD>(ms * factor + 0.5);
 }
 
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char* name, const std::string& value) : name_(name) {
+  DWORD size = GetEnvironmentVariableA(name, nullptr, 0);
+  if (size > 0) {
+    std::string previous(size, '\0');
+    previous.resize(GetEnvironmentVariableA(name, &previous[0], size));
+    previous_ = previous;
+  }
+  Set(value);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+  SetEnvironmentVariableA(name_, previous_ ? previous_->c_str() : nullptr);
+}
+
+void ScopedEnvironmentVariable::Set(const std::string& value) { SetEnvironmentVariableA(name_, value.c_str()); }
+
+namespace {
+
+// Ends `process` at once, as a crash would, and waits for its end; false when it outlives the wait.
+bool EndAtOnce(HANDLE process) {
+  TerminateProcess(process, 99);
+  return WaitForSingleObject(process, Scaled(10000)) == WAIT_OBJECT_0;
+}
+
+}  // namespace
+
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
   std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   std::vector<char> line(command_line.begin(), command_line.end());
@@ -43,40 +69,31 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& ar
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};
   if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &started)) {
-    CloseHandle(started.hThread);
-    process_ = started.hProcess;
+    OwnedHandle thread(started.hThread);
+    process_ = OwnedHandle(started.hProcess);
     id_ = started.dwProcessId;
   }
 }
 
 RunningProgram::~RunningProgram() {
-  if (!process_) return;
-  Kill();
-  CloseHandle(process_);
+  if (Started()) Kill();
 }
 
 bool RunningProgram::WaitForExit(DWORD timeout_ms, DWORD* exit_code) {
-  if (!process_ || WaitForSingleObject(process_, Scaled(timeout_ms)) != WAIT_OBJECT_0) return false;
-  if (exit_code) GetExitCodeProcess(process_, exit_code);
+  if (!Started() || WaitForSingleObject(process_.Get(), Scaled(timeout_ms)) != WAIT_OBJECT_0) return false;
+  if (exit_code) GetExitCodeProcess(process_.Get(), exit_code);
   return true;
 }
 
 void RunningProgram::Kill() {
-  if (process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
-    TerminateProcess(process_, 99);
-    if (WaitForSingleObject(process_, Scaled(10000)) != WAIT_OBJECT_0) {
-      ADD_FAILURE() << "process " << id_ << " was killed but did not end";
-    }
+  if (Started() && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT && !EndAtOnce(process_.Get())) {
+    ADD_FAILURE() << "process " << id_ << " was killed but did not end";
   }
 }
 
 bool KillProcessById(DWORD process_id) {
-  HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process_id);
-  if (!process) return false;
-  TerminateProcess(process, 1);
-  bool ended = WaitForSingleObject(process, Scaled(10000)) == WAIT_OBJECT_0;
-  CloseHandle(process);
-  return ended;
+  OwnedHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process_id));
+  return process.Held() && EndAtOnce(process.Get());
 }
 
 namespace {
@@ -119,18 +136,11 @@ unsigned ButtonSet(HWND box) {
   return ~0u;
 }
 
-std::string WindowText(HWND window) {
-  int length = GetWindowTextLengthA(window);
-  std::string text(length + 1, '\0');
-  text.resize(GetWindowTextA(window, &text[0], length + 1));
-  return text;
-}
-
 MessageBoxSeen ReadBox(HWND box) {
   MessageBoxSeen seen;
-  seen.title = WindowText(box);
+  seen.title = CaptionOf(box);
   // The text is the static control 0xFFFF of the box.
-  seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+  seen.text = CaptionOf(GetDlgItem(box, 0xFFFF));
   seen.buttons = ButtonSet(box);
   return seen;
 }
@@ -153,9 +163,7 @@ Press PressBoxButton(HWND box, const MessageBoxSeen& seen, int answer) {
 
 HWND FindMessageBox(DWORD process_id) {
   for (HWND window : WindowsOfProcess(process_id)) {
-    char class_name[64] = "";
-    GetClassNameA(window, class_name, sizeof class_name);
-    if (lstrcmpA(class_name, "#32770") == 0 && IsWindowVisible(window)) return window;
+    if (ClassOf(window) == kMessageBoxClass && IsWindowVisible(window)) return window;
   }
   return nullptr;
 }
@@ -207,32 +215,36 @@ MessageBoxesRefused::MessageBoxesRefused() : module_(LoadLibraryA((BuildFolder()
                      ? reinterpret_cast<Install>(reinterpret_cast<void*>(GetProcAddress(module_, "InstallBoxRefusal")))
                      : nullptr;
   if (install) hook_ = install();
-  SetEnvironmentVariableA("VH_REFUSE_MESSAGE_BOXES", "1");
 }
 
 MessageBoxesRefused::~MessageBoxesRefused() {
-  SetEnvironmentVariableA("VH_REFUSE_MESSAGE_BOXES", nullptr);
   if (hook_) UnhookWindowsHookEx(hook_);
   if (module_) FreeLibrary(module_);
 }
 
+namespace {
+
+// The game windows of a running stub game.
+std::vector<HWND> StubGameWindows(DWORD process_id) {
+  std::vector<HWND> windows;
+  for (HWND window : WindowsOfProcess(process_id)) {
+    if (ClassOf(window) == "StubGameWindow") windows.push_back(window);
+  }
+  return windows;
+}
+
+}  // namespace
+
 std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
-  SetEnvironmentVariableA("STUB_GAME_WINDOWS", windows.c_str());
-  SetEnvironmentVariableA("STUB_GAME_MS", std::to_string(ms).c_str());
-  auto game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder());
-  SetEnvironmentVariableA("STUB_GAME_WINDOWS", nullptr);
-  SetEnvironmentVariableA("STUB_GAME_MS", nullptr);
+  std::unique_ptr<RunningProgram> game;
+  {
+    ScopedEnvironmentVariable shown("STUB_GAME_WINDOWS", windows);
+    StubGameLength length(ms);
+    game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder());
+  }
 
   size_t expected = 1 + std::count(windows.begin(), windows.end(), ',');
-  bool shown = WaitUntil([&] {
-    size_t made = 0;
-    for (HWND window : WindowsOfProcess(game->Id())) {
-      char class_name[32] = "";
-      GetClassNameA(window, class_name, sizeof class_name);
-      if (lstrcmpA(class_name, "StubGameWindow") == 0) ++made;
-    }
-    return made == expected;
-  });
+  bool shown = WaitUntil([&] { return StubGameWindows(game->Id()).size() == expected; });
   if (!shown) ADD_FAILURE() << "the stub game did not show its windows (" << windows << ")";
   // A moment after they are shown, Wine activates the windows again and stacks them anew; a count of the
   // game windows that meets one moving up misses it. The game is started once that has passed: once the
@@ -276,9 +288,5 @@ bool WaitForStubGameStarts(const std::string& log, size_t count, DWORD timeout_m
 }
 
 void EndStubGame(DWORD process_id) {
-  for (HWND window : WindowsOfProcess(process_id)) {
-    char class_name[32] = "";
-    GetClassNameA(window, class_name, sizeof class_name);
-    if (lstrcmpA(class_name, "StubGameWindow") == 0) PostMessageA(window, WM_CLOSE, 0, 0);
-  }
+  for (HWND window : StubGameWindows(process_id)) PostMessageA(window, WM_CLOSE, 0, 0);
 }

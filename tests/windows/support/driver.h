@@ -5,8 +5,11 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "handles.h"
 
 // ---- Time ----
 
@@ -27,6 +30,24 @@ template <typename Condition>
   return true;
 }
 
+// ---- The environment the programs inherit ----
+
+// Sets the environment variable `name` of this process, which every program it starts inherits, to
+// `value` while it lives (Set changes it meanwhile); then gives it back the value it had before, or its
+// absence. So a test that ends early, by a failed assertion, leaves nothing set for the next one.
+class ScopedEnvironmentVariable {
+ public:
+  ScopedEnvironmentVariable(const char* name, const std::string& value);
+  ~ScopedEnvironmentVariable();
+  ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+  ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+  void Set(const std::string& value);
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
 // ---- Programs ----
 
 // A program started by a test; killed when the test lets go of it while it still runs.
@@ -39,7 +60,7 @@ class RunningProgram {
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
-  bool Started() const { return process_ != nullptr; }
+  bool Started() const { return process_.Held(); }
   DWORD Id() const { return id_; }
   // Waits up to `timeout_ms` (scaled) for the program to end; true with its exit code when it has.
   [[nodiscard]] bool WaitForExit(DWORD timeout_ms, DWORD* exit_code = nullptr);
@@ -48,7 +69,7 @@ class RunningProgram {
   void Kill();
 
  private:
-  HANDLE process_ = nullptr;
+  OwnedHandle process_;
   DWORD id_ = 0;
 };
 
@@ -95,17 +116,32 @@ class MessageBoxesRefused {
   bool Installed() const { return hook_ != nullptr; }
 
  private:
+  ScopedEnvironmentVariable refused_{"VH_REFUSE_MESSAGE_BOXES", "1"};
   HMODULE module_ = nullptr;
   HHOOK hook_ = nullptr;
 };
 
+// The window class of every dialog, message boxes included.
+constexpr char kMessageBoxClass[] = "#32770";
+
 // Top-level windows of process `process_id` (visible or not).
 std::vector<HWND> WindowsOfProcess(DWORD process_id);
-// The message box (a visible top-level window of class "#32770") that process `process_id` shows, or
-// nullptr.
+// The message box (a visible top-level window of class kMessageBoxClass) that process `process_id`
+// shows, or nullptr.
 HWND FindMessageBox(DWORD process_id);
 
 // ---- The stub game ----
+
+// While it lives, every stub game that starts, by the test or by a launcher, runs `ms` milliseconds
+// unless it is ended sooner (Set changes the time for the games started afterwards).
+class StubGameLength {
+ public:
+  explicit StubGameLength(DWORD ms) : ms_("STUB_GAME_MS", std::to_string(ms)) {}
+  void Set(DWORD ms) { ms_.Set(std::to_string(ms)); }
+
+ private:
+  ScopedEnvironmentVariable ms_;
+};
 
 // Starts the stub game (from the build folder) showing `windows`, a comma-separated list of visible,
 // hidden and tool, titled "Diablo II", for `ms` milliseconds, and waits until they all exist; a game

@@ -12,26 +12,36 @@ std::string BuildFolder() {
   return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
+namespace {
+
+// `path` opened for reading, shared with readers and writers.
+OwnedHandle OpenForReading(const std::string& path) {
+  return OwnedHandle(
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
+// `path` made anew and empty, unshared.
+OwnedHandle CreateForWriting(const std::string& path) {
+  return OwnedHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+}
+
+}  // namespace
+
 std::string ReadBytes(const std::string& path) {
-  HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return std::string();
+  OwnedHandle file = OpenForReading(path);
+  if (!file.Held()) return std::string();
   std::string bytes;
   char chunk[65536];
   DWORD got = 0;
-  while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
-  CloseHandle(file);
+  while (ReadFile(file.Get(), chunk, sizeof chunk, &got, nullptr) && got > 0) bytes.append(chunk, got);
   return bytes;
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  OwnedHandle file = CreateForWriting(path);
   DWORD written = 0;
-  bool ok =
-      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
-  CloseHandle(file);
-  return ok;
+  return file.Held() && WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size();
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -75,8 +85,8 @@ constexpr size_t kPiece = 1 << 20;
 }  // namespace
 
 bool WriteGenerated(const std::string& path, const std::string& seed, long long size) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  OwnedHandle file = CreateForWriting(path);
+  if (!file.Held()) return false;
   Generator generator(seed);
   std::vector<char> piece;
   bool ok = true;
@@ -84,30 +94,27 @@ bool WriteGenerated(const std::string& path, const std::string& seed, long long 
     size_t now = left < static_cast<long long>(kPiece) ? static_cast<size_t>(left) : kPiece;
     generator.Next(piece, now);
     DWORD written = 0;
-    ok = WriteFile(file, piece.data(), static_cast<DWORD>(now), &written, nullptr) && written == now;
+    ok = WriteFile(file.Get(), piece.data(), static_cast<DWORD>(now), &written, nullptr) && written == now;
     left -= now;
   }
-  CloseHandle(file);
   return ok;
 }
 
 bool HoldsGenerated(const std::string& path, const std::string& seed, long long size) {
-  HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  OwnedHandle file = OpenForReading(path);
+  if (!file.Held()) return false;
   LARGE_INTEGER actual;
-  bool same = GetFileSizeEx(file, &actual) && actual.QuadPart == size;
+  bool same = GetFileSizeEx(file.Get(), &actual) && actual.QuadPart == size;
   Generator generator(seed);
   std::vector<char> expected, read(kPiece);
   for (long long left = size; same && left > 0;) {
     size_t now = left < static_cast<long long>(kPiece) ? static_cast<size_t>(left) : kPiece;
     generator.Next(expected, now);
     DWORD got = 0;
-    same = ReadFile(file, read.data(), static_cast<DWORD>(now), &got, nullptr) && got == now &&
+    same = ReadFile(file.Get(), read.data(), static_cast<DWORD>(now), &got, nullptr) && got == now &&
            memcmp(read.data(), expected.data(), now) == 0;
     left -= now;
   }
-  CloseHandle(file);
   return same;
 }
 
@@ -120,13 +127,13 @@ bool SetLocalWriteTime(const std::string& path, int year, int month, int day, in
   fields.wMinute = static_cast<WORD>(minute);
   fields.wSecond = static_cast<WORD>(second);
   FILETIME local, utc;
-  if (!SystemTimeToFileTime(&fields, &local) || !LocalFileTimeToFileTime(&local, &utc)) return false;
-  HANDLE file =
-      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = SetFileTime(file, nullptr, nullptr, &utc) != FALSE;
-  CloseHandle(file);
-  return ok;
+  return SystemTimeToFileTime(&fields, &local) && LocalFileTimeToFileTime(&local, &utc) && SetWriteTime(path, utc);
+}
+
+bool SetWriteTime(const std::string& path, const FILETIME& utc) {
+  OwnedHandle file(
+      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+  return file.Held() && SetFileTime(file.Get(), nullptr, nullptr, &utc);
 }
 
 ULONGLONG WriteTime(const std::string& path) {
@@ -136,28 +143,24 @@ ULONGLONG WriteTime(const std::string& path) {
 }
 
 std::string StoredName(const std::string& path) {
-  WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA(path.c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return std::string();
-  FindClose(find);
-  return found.cFileName;
+  FolderSearch search(path);
+  return search.Found() ? search.found.cFileName : std::string();
 }
 
 namespace {
 
 template <typename Visit>
 void WalkTree(const std::string& folder, const std::string& relative, Visit visit, bool recurse = true) {
-  WIN32_FIND_DATAA found;
-  HANDLE find = FindFirstFileA((folder + relative + "*").c_str(), &found);
-  if (find == INVALID_HANDLE_VALUE) return;
+  FolderSearch search(folder + relative + "*");
+  if (!search.Found()) return;
   do {
+    const WIN32_FIND_DATAA& found = search.found;
     std::string name = found.cFileName;
     if (name == "." || name == "..") continue;
     bool is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     if (is_folder && recurse) WalkTree(folder, relative + name + "\\", visit);
     visit(relative + name, found);
-  } while (FindNextFileA(find, &found));
-  FindClose(find);
+  } while (search.Next());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "handles.h"
+
 // The folder of the running test program, ending in a backslash; the programs under test lie there.
 std::string BuildFolder();
 
@@ -23,6 +25,8 @@ bool HoldsGenerated(const std::string& path, const std::string& seed, long long 
 
 // Sets the last-write time of `path` to a calendar time in this process's local time zone.
 bool SetLocalWriteTime(const std::string& path, int year, int month, int day, int hour, int minute, int second = 0);
+// Sets the last-write time of `path` to the UTC file time `utc`.
+bool SetWriteTime(const std::string& path, const FILETIME& utc);
 // The last-write time of `path` as a raw UTC file time; 0 when missing.
 ULONGLONG WriteTime(const std::string& path);
 
@@ -45,20 +49,32 @@ struct TemporaryFolder {
   const std::string path;  // ends in a backslash
 };
 
-// Holds a file open without sharing, as a program that has it in use does; released on destruction.
+// Holds a file open without sharing, as a program that has it in use does: nobody else can open, read,
+// replace or delete it. Released on destruction.
 class LockedFile {
  public:
   explicit LockedFile(const std::string& path)
-      : handle_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-  ~LockedFile() {
-    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  LockedFile(const LockedFile&) = delete;
-  LockedFile& operator=(const LockedFile&) = delete;
-  bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+      : file_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  bool Held() const { return file_.Held(); }
+  HANDLE Get() const { return file_.Get(); }
 
  private:
-  HANDLE handle_;
+  OwnedHandle file_;
+};
+
+// Makes `folder` the current folder of this process while it lives, then the one before it again.
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::string& folder) {
+    GetCurrentDirectoryA(MAX_PATH, previous_);
+    SetCurrentDirectoryA(folder.c_str());
+  }
+  ~ScopedCurrentFolder() { SetCurrentDirectoryA(previous_); }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  char previous_[MAX_PATH] = "";
 };
 
 // Every file and folder under `folder` (with `recurse`, else only those directly in it), one line each:

@@ -72,7 +72,6 @@ void SampleInstallation::LayOut() {
     WriteBytes(mod + name, ModContents(name));
   }
   WriteBytes(mod + "D2Client_org.dll", ModContents("D2Client.dll"));  // the client the mod ships in place
-  SetEnvironmentVariableA("STUB_GAME_LOG", StubGameLog().c_str());
 }
 
 void SampleInstallation::AddPlugins() const {
@@ -88,6 +87,11 @@ void SampleInstallation::MakeBackup() const {
   for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
     CopyFileA((game + plugin).c_str(), (Backup() + plugin).c_str(), FALSE);
   }
+}
+
+void SampleInstallation::PatchGame() const {
+  WriteBytes(game + "game.exe", "patched game.exe\r\n");
+  SetLocalWriteTime(game + "game.exe", 2011, 5, 5, 12, 0);
 }
 
 SampleInstallation::~SampleInstallation() {

@@ -37,19 +37,22 @@ class SampleInstallation {
   void AddPlugins() const;
   // Lays out the backup a first start makes: the player's 21 game files and plug-ins in vh300r\backup.
   void MakeBackup() const;
+  // The player patches the game after the backup: game.exe gets new contents and the date 05/05/2011.
+  void PatchGame() const;
   std::string Backup() const { return mod + "backup\\"; }
   std::string ItemRatioFile() const { return mod + "Data\\Global\\Excel\\itemratio.txt"; }
 
   // Starts the launcher copied into the mod folder, in the mod folder, as the player does.
   std::string Launcher() const { return mod + "launcher.exe"; }
-  // Where the stub game records its starts; set in the environment that the programs started by the
-  // test inherit, outside the game folder.
+  // Where the stub game records its starts, outside the game folder; set in the environment that the
+  // programs started by the test inherit while the installation lives.
   std::string StubGameLog() const { return root_ + "stub_game.log"; }
 
  private:
   void LayOut();
   std::string root_;
   bool owned_ = true;
+  ScopedEnvironmentVariable log_setting_{"STUB_GAME_LOG", StubGameLog()};
 };
 
 // Runs the launcher in the mod folder, as the player does, and answers its boxes in turn with `answers`

@@ -10,7 +10,7 @@ HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms, DWORD poll_ms) {
   bool shown = WaitUntil(
       [&] {
         for (HWND window : WindowsOfProcess(process_id)) {
-          if (IsWindowVisible(window) && ClassOf(window) != "#32770") {
+          if (IsWindowVisible(window) && ClassOf(window) != kMessageBoxClass) {
             found = window;
             return true;
           }

@@ -12,7 +12,7 @@
 // exist.
 [[nodiscard]] HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000, DWORD poll_ms = 20);
 
-// Whether process `process_id` shows a message box (a visible top-level window of class "#32770").
+// Whether process `process_id` shows a message box (see FindMessageBox).
 bool ShowsMessageBox(DWORD process_id);
 
 std::string ClassOf(HWND window);
