@@ -212,7 +212,9 @@ class KillBench {
       }
       if (launcher.WaitForExit(0)) return true;
       if (!StubGameStarts(install_.StubGameLog()).empty()) started = Now();
-      if (!started) Sleep(kill && !kill->after_game && begin + kill->ms - Now() < 3 ? 0 : 1);
+      // The game's record is read every 10 ms; the moment to kill is met to the millisecond.
+      double to_kill = kill && !kill->after_game ? begin + kill->ms - Now() : 10;
+      if (!started) Sleep(to_kill < 3 ? 0 : static_cast<DWORD>(std::min(to_kill - 2, 10.0)));
     }
     if (kill && !kill->after_game) {
       kill_now("; the game ran before the moment came");

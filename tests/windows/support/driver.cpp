@@ -192,7 +192,7 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
     }
     HWND box = FindMessageBox(program.Id());
     if (!box) {
-      Sleep(20);
+      Sleep(kPollMs);
       continue;
     }
     run.boxes.push_back(ReadBox(box));

@@ -19,9 +19,13 @@
 // message on its standard error.
 DWORD Scaled(DWORD ms);
 
+// How often a test looks again for what it waits for. Each look asks the Wine server about every window
+// of the desktop; looking more often makes the tests no faster, only the Wine server busier.
+constexpr DWORD kPollMs = 50;
+
 // Waits up to `timeout_ms` (scaled) until `condition()` holds, checking every `poll_ms`; false on time-out.
 template <typename Condition>
-[[nodiscard]] bool WaitUntil(Condition condition, DWORD timeout_ms = 15000, DWORD poll_ms = 20) {
+[[nodiscard]] bool WaitUntil(Condition condition, DWORD timeout_ms = 15000, DWORD poll_ms = kPollMs) {
   DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
   while (!condition()) {
     if (GetTickCount() - start > limit) return false;

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "driver.h"
+
 // Waits up to `timeout_ms` (scaled) for a visible top-level window of process `process_id` that is not a
 // message box, and returns it; nullptr on time-out. A tool window shows itself only once all its controls
 // exist.
-[[nodiscard]] HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000, DWORD poll_ms = 20);
+[[nodiscard]] HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms = 15000, DWORD poll_ms = kPollMs);
 
 // Whether process `process_id` shows a message box (see FindMessageBox).
 bool ShowsMessageBox(DWORD process_id);
