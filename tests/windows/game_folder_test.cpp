@@ -24,7 +24,8 @@ class LauncherRun {
   // Answers the next box with `answer` and checks what it showed.
   void Expect(const std::string& text, unsigned buttons, int answer) {
     MessageBoxSeen seen;
-    ASSERT_TRUE(AnswerMessageBox(launcher_.Id(), answer, &seen)) << "no box with that button";
+    ASSERT_TRUE(AnswerMessageBox(launcher_.Id(), answer, &seen))
+        << "expected " << testing::PrintToString(text) << ", saw " << testing::PrintToString(seen.text);
     EXPECT_EQ(seen.title, "VH 3.00 R");
     EXPECT_EQ(seen.text, text);
     EXPECT_EQ(seen.buttons, buttons);
