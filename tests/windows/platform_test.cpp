@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <tuple>
 
 #include "driver.h"
 #include "files.h"
@@ -220,17 +221,16 @@ TEST(FileTest, CloseReportsAFailedWrite) {
 
 // ---- File times and listings ----
 
+// Year, month, day, hour, minute and second, to compare in one piece.
+std::tuple<int, int, int, int, int, int> Fields(const platform::LocalTime& time) {
+  return {time.year, time.month, time.day, time.hour, time.minute, time.second};
+}
+
 TEST(FileTimesTest, LastWriteTimeInLocalTime) {
   TemporaryFolder dir;
   WriteBytes(dir / "file", "x");
   SetLocalWriteTime(dir / "file", 2004, 1, 10, 12, 34, 56);
-  platform::LocalTime time = platform::LastWriteTimeOf(dir / "file");
-  EXPECT_EQ(time.year, 2004);
-  EXPECT_EQ(time.month, 1);
-  EXPECT_EQ(time.day, 10);
-  EXPECT_EQ(time.hour, 12);
-  EXPECT_EQ(time.minute, 34);
-  EXPECT_EQ(time.second, 56);
+  EXPECT_EQ(Fields(platform::LastWriteTimeOf(dir / "file")), std::make_tuple(2004, 1, 10, 12, 34, 56));
 }
 
 TEST(FileTimesTest, AFileThatCannotBeOpenedGivesTheZeroTime) {
@@ -252,12 +252,7 @@ TEST(FileTimesTest, SecondsRoundTripThroughTheListing) {
   EXPECT_EQ(platform::ListedLastWriteSeconds(dir / "missing"), 0);
 
   ASSERT_TRUE(platform::SetLastWriteSeconds(dir / "file", 0));
-  platform::LocalTime epoch = platform::LastWriteTimeOf(dir / "file");
-  EXPECT_EQ(epoch.year, 1970);
-  EXPECT_EQ(epoch.month, 1);
-  EXPECT_EQ(epoch.day, 1);
-  EXPECT_EQ(epoch.hour, 0);
-  EXPECT_EQ(epoch.second, 0);
+  EXPECT_EQ(Fields(platform::LastWriteTimeOf(dir / "file")), std::make_tuple(1970, 1, 1, 0, 0, 0));
   EXPECT_EQ(platform::ListedLastWriteSeconds(dir / "file"), 0);
 
   SetLocalWriteTime(dir / "file", 2004, 1, 10, 0, 0, 1);

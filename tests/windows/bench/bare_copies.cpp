@@ -2,7 +2,7 @@
 // nothing else, run in the mod folder: look for game windows, take the game files and plug-ins out of
 // the game folder, install the start-up files, copy the overlay table, the client library and the
 // graphics library, start the game and wait for it, look for game windows again, and copy the player's
-// files back. The benchmark's yardstick for launcher.exe.
+// files back, each whole or not at all. The benchmark's yardstick for launcher.exe.
 #include <windows.h>
 
 #include <string>
@@ -14,6 +14,18 @@ const char* const kGameFiles[21] = {
     "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
 
 void Copy(const std::string& from, const std::string& to) { CopyFileA(from.c_str(), to.c_str(), FALSE); }
+
+// A player's file comes back whole: copied beside its place, written out to the disk, then moved over it.
+void WholeCopy(const std::string& from, const std::string& to) {
+  std::string beside = to + ".vhcopy";
+  if (!CopyFileA(from.c_str(), beside.c_str(), FALSE)) return;
+  HANDLE file = CreateFileA(beside.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    FlushFileBuffers(file);
+    CloseHandle(file);
+  }
+  MoveFileExA(beside.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
 
 // Walks the top-level windows as the census does; under Wine the first window call also brings up the
 // display connection, which every program that looks at windows pays for.
@@ -51,7 +63,7 @@ int main() {
   if (CountGameWindows() != 0) return 1;
 
   for (const char* plugin : {"PlugY.dll", "D2Mod.dll"})
-    Copy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
-  for (const char* name : kGameFiles) Copy(std::string(".\\backup\\") + name, std::string("..\\") + name);
+    WholeCopy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
+  for (const char* name : kGameFiles) WholeCopy(std::string(".\\backup\\") + name, std::string("..\\") + name);
   return 0;
 }
