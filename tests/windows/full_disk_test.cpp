@@ -23,7 +23,7 @@ constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL
 class DiskFiller {
  public:
   DiskFiller(const std::string& folder, long long free_bytes) : path_(folder + "filler") {
-    OwnedHandle file(CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    KernelHandle file(CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     std::string piece(1 << 16, 'f');
     long long size = 0;
     for (DWORD length : {1u << 16, 1u << 12}) {

@@ -72,8 +72,8 @@ std::vector<Moment> SpreadMoments(const Timeline& timeline, int count) {
 // Ends every process that `parent` started and that still runs: the game of a killed launcher, even one
 // killed in the middle of starting it.
 void EndChildrenOf(DWORD parent) {
-  OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!snapshot.Held()) return;
+  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot.IsOpen()) return;
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
@@ -84,10 +84,10 @@ void EndChildrenOf(DWORD parent) {
 // Whether something still holds `path` so that it cannot be replaced: under Wine, the image of a game
 // killed while it was being started can stay open in Wine's server after every process is gone.
 bool HeldOpen(const std::string& path) {
-  OwnedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
                                nullptr));
-  return !file.Held() && Exists(path);
+  return !file.IsOpen() && Exists(path);
 }
 
 // One row of the table.
@@ -227,9 +227,9 @@ class KillBench {
 
     // The game ends as a player quits it.
     DWORD game_id = StubGameStarts(install_.StubGameLog())[0].process_id;
-    OwnedHandle game(OpenProcess(SYNCHRONIZE, FALSE, game_id));
+    KernelHandle game(OpenProcess(SYNCHRONIZE, FALSE, game_id));
     EndStubGame(game_id);
-    if (game.Held()) WaitForSingleObject(game.Get(), 15000);
+    if (game.IsOpen()) WaitForSingleObject(game.Get(), 15000);
     double ended = Now();
 
     // After the game: until the launcher ends, or the moment comes.

@@ -72,7 +72,7 @@ TEST(CopyFileOverTest, FailsWithoutSourceTargetFolderOrWritableTarget) {
   EXPECT_FALSE(Exists(dir / "target"));
   EXPECT_FALSE(platform::CopyFileOver(dir / "source", dir / "no folder\\target"));
   LockedFile lock(dir / "locked");
-  ASSERT_TRUE(lock.Held());
+  ASSERT_TRUE(lock.IsOpen());
   EXPECT_FALSE(platform::CopyFileOver(dir / "source", dir / "locked"));
 }
 

@@ -130,7 +130,7 @@ TEST(SaveBackupsTest, AnUnreadableSaveKeepsItsGenerations) {
   {
     // Another program holds the save open without letting anyone read it, at two starts in a row.
     LockedFile held(install.Save("Assa.d2s"));
-    ASSERT_TRUE(held.Held());
+    ASSERT_TRUE(held.IsOpen());
     Start(install, false);
     Start(install, false);
   }

@@ -40,7 +40,7 @@ double MedianOf(std::vector<double> times) {
 
 // Writes a file of `size` bytes whose contents tell it apart.
 void WriteSized(const std::string& path, size_t size, const std::string& tag) {
-  OwnedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   std::string chunk(1 << 20, '\0');
   for (size_t i = 0; i < chunk.size(); ++i) chunk[i] = static_cast<char>(tag[i % tag.size()] + i / 4096);
   for (size_t written = 0; written < size;) {

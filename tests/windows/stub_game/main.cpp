@@ -25,10 +25,10 @@ void Record(const std::string& log) {
   GetCurrentDirectoryA(MAX_PATH, folder);
   std::string lines = std::string("command line: ") + GetCommandLineA() + "\r\ncurrent folder: " + folder +
                       "\r\nprocess: " + std::to_string(GetCurrentProcessId()) + "\r\n";
-  OwnedHandle file(CreateFileA(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+  KernelHandle file(CreateFileA(log.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
-  if (file.Held()) WriteFile(file.Get(), lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+  if (file.IsOpen()) WriteFile(file.Get(), lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
 }
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

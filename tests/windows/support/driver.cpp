@@ -69,8 +69,8 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& ar
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};
   if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &started)) {
-    OwnedHandle thread(started.hThread);
-    process_ = OwnedHandle(started.hProcess);
+    KernelHandle thread(started.hThread);
+    process_ = KernelHandle(started.hProcess);
     id_ = started.dwProcessId;
   }
 }
@@ -92,8 +92,8 @@ void RunningProgram::Kill() {
 }
 
 bool KillProcessById(DWORD process_id) {
-  OwnedHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process_id));
-  return process.Held() && EndAtOnce(process.Get());
+  KernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process_id));
+  return process.IsOpen() && EndAtOnce(process.Get());
 }
 
 namespace {

@@ -64,7 +64,7 @@ class RunningProgram {
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
-  bool Started() const { return process_.Held(); }
+  bool Started() const { return process_.IsOpen(); }
   DWORD Id() const { return id_; }
   // Waits up to `timeout_ms` (scaled) for the program to end; true with its exit code when it has.
   [[nodiscard]] bool WaitForExit(DWORD timeout_ms, DWORD* exit_code = nullptr);
@@ -73,7 +73,7 @@ class RunningProgram {
   void Kill();
 
  private:
-  OwnedHandle process_;
+  KernelHandle process_;
   DWORD id_ = 0;
 };
 

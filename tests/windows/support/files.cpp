@@ -15,21 +15,21 @@ std::string BuildFolder() {
 namespace {
 
 // `path` opened for reading, shared with readers and writers.
-OwnedHandle OpenForReading(const std::string& path) {
-  return OwnedHandle(
+KernelHandle OpenForReading(const std::string& path) {
+  return KernelHandle(
       CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
 // `path` made anew and empty, unshared.
-OwnedHandle CreateForWriting(const std::string& path) {
-  return OwnedHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+KernelHandle CreateForWriting(const std::string& path) {
+  return KernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
 }
 
 }  // namespace
 
 std::string ReadBytes(const std::string& path) {
-  OwnedHandle file = OpenForReading(path);
-  if (!file.Held()) return std::string();
+  KernelHandle file = OpenForReading(path);
+  if (!file.IsOpen()) return std::string();
   std::string bytes;
   char chunk[65536];
   DWORD got = 0;
@@ -38,9 +38,9 @@ std::string ReadBytes(const std::string& path) {
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-  OwnedHandle file = CreateForWriting(path);
+  KernelHandle file = CreateForWriting(path);
   DWORD written = 0;
-  return file.Held() && WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+  return file.IsOpen() && WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
          written == bytes.size();
 }
 
@@ -85,8 +85,8 @@ constexpr size_t kPiece = 1 << 20;
 }  // namespace
 
 bool WriteGenerated(const std::string& path, const std::string& seed, long long size) {
-  OwnedHandle file = CreateForWriting(path);
-  if (!file.Held()) return false;
+  KernelHandle file = CreateForWriting(path);
+  if (!file.IsOpen()) return false;
   Generator generator(seed);
   std::vector<char> piece;
   bool ok = true;
@@ -101,8 +101,8 @@ bool WriteGenerated(const std::string& path, const std::string& seed, long long 
 }
 
 bool HoldsGenerated(const std::string& path, const std::string& seed, long long size) {
-  OwnedHandle file = OpenForReading(path);
-  if (!file.Held()) return false;
+  KernelHandle file = OpenForReading(path);
+  if (!file.IsOpen()) return false;
   LARGE_INTEGER actual;
   bool same = GetFileSizeEx(file.Get(), &actual) && actual.QuadPart == size;
   Generator generator(seed);
@@ -131,9 +131,9 @@ bool SetLocalWriteTime(const std::string& path, int year, int month, int day, in
 }
 
 bool SetWriteTime(const std::string& path, const FILETIME& utc) {
-  OwnedHandle file(
+  KernelHandle file(
       CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
-  return file.Held() && SetFileTime(file.Get(), nullptr, nullptr, &utc);
+  return file.IsOpen() && SetFileTime(file.Get(), nullptr, nullptr, &utc);
 }
 
 ULONGLONG WriteTime(const std::string& path) {
@@ -143,7 +143,7 @@ ULONGLONG WriteTime(const std::string& path) {
 }
 
 std::string StoredName(const std::string& path) {
-  FolderSearch search(path);
+  FolderEntries search(path);
   return search.Found() ? search.found.cFileName : std::string();
 }
 
@@ -151,7 +151,7 @@ namespace {
 
 template <typename Visit>
 void WalkTree(const std::string& folder, const std::string& relative, Visit visit, bool recurse = true) {
-  FolderSearch search(folder + relative + "*");
+  FolderEntries search(folder + relative + "*");
   if (!search.Found()) return;
   do {
     const WIN32_FIND_DATAA& found = search.found;

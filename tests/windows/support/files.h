@@ -55,11 +55,11 @@ class LockedFile {
  public:
   explicit LockedFile(const std::string& path)
       : file_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-  bool Held() const { return file_.Held(); }
+  bool IsOpen() const { return file_.IsOpen(); }
   HANDLE Get() const { return file_.Get(); }
 
  private:
-  OwnedHandle file_;
+  KernelHandle file_;
 };
 
 // Makes `folder` the current folder of this process while it lives, then the one before it again.
