@@ -5,6 +5,7 @@
 // caller decides what a count means.
 #pragma once
 
+#include <iterator>
 #include <string>
 
 // One of the player's game files. The names differ only in letter case, which Windows ignores except
@@ -40,6 +41,7 @@ inline constexpr GameFile GameFileSet[] = {
     {"game.exe", "Game.exe", "Game.exe", "game.exe"},
     {"Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq"},
 };
+static_assert(std::size(GameFileSet) == 21, "the game's 21 files, each once");
 
 // The three start-up files that the mod installs in the game folder before every run.
 struct StartupFile {
@@ -51,6 +53,7 @@ inline constexpr StartupFile StartupFileSet[] = {
     {"D2Client.dll", "D2Client.dll"},
     {"Game.exe", "game.exe"},
 };
+static_assert(std::size(StartupFileSet) == 3, "the mod's three start-up files");
 
 // The two plug-in libraries a player may have in the game folder.
 inline constexpr const char* PluginPair[] = {"PlugY.dll", "D2Mod.dll"};
