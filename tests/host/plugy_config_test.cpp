@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Lines {
+struct WrittenLines {
   std::string bytes;
   void WriteLine(std::string_view line) {
     bytes += line;
@@ -33,7 +33,7 @@ std::string Compose(const std::string& version, const std::string& user, bool re
   MemoryBytes version_source(version), user_source(user);
   Preferences preferences;
   preferences.AlwaysRegenMapInSP = regen;
-  Lines out;
+  WrittenLines out;
   WritePlugYConfig(version_source, user_source, preferences, out);
   return out.bytes;
 }

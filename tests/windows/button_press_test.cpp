@@ -41,7 +41,7 @@ const Control kControls[] = {
 enum class Way { Mouse, Keyboard, SentClick };
 const char* const kWayNames[] = {"Mouse", "Keyboard", "SentClick"};
 
-using Case = std::tuple<Control, Way>;
+using Press = std::tuple<Control, Way>;
 
 void PrintTo(const Control& control, std::ostream* out) { *out << control.name; }
 void PrintTo(Way way, std::ostream* out) { *out << kWayNames[static_cast<int>(way)]; }
@@ -75,7 +75,7 @@ bool FocusWithTab(HWND window, int id) {
   return false;
 }
 
-class ButtonPressTest : public testing::TestWithParam<Case> {};
+class ButtonPressTest : public testing::TestWithParam<Press> {};
 
 TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   const auto& [control, way] = GetParam();
@@ -173,7 +173,7 @@ TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
 INSTANTIATE_TEST_SUITE_P(EveryWay, ButtonPressTest,
                          testing::Combine(testing::ValuesIn(kControls),
                                           testing::Values(Way::Mouse, Way::Keyboard, Way::SentClick)),
-                         [](const testing::TestParamInfo<Case>& info) {
+                         [](const testing::TestParamInfo<Press>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   kWayNames[static_cast<int>(std::get<1>(info.param))];
                          });

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
-
 // Answers the next message box of `program` with `answer` and checks what it showed, as Unicode text.
 void ExpectBox(const RunningProgram& program, const char* title, const std::string& text, unsigned buttons,
                int answer) {

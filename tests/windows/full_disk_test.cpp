@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
-
 // Fills the disk that `folder` lies on with one file in `folder`, leaving `free_bytes` free; the file
 // goes again when the filler does, and the disk has space again.
 class DiskFiller {

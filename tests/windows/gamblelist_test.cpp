@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned kOk = MB_OK;
 const char kTable[] = "data\\global\\excel\\gamble.txt";
 const char kOldTable[] = "name\tcode\r\nold row\told\r\n";
 

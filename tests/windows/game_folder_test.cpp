@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
 using Contents = std::map<std::string, std::string>;
 
 // A launcher started in the mod folder; its game (the stub) runs until the test ends it.

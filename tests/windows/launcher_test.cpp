@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO;
-
 struct Box {
   std::string text;
   unsigned buttons;

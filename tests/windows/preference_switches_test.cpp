@@ -16,8 +16,8 @@ namespace {
 const char kPanel[] = "data\\global\\ui\\panel\\";
 
 // A sample installation whose backup is complete, so a start asks nothing, with quick games.
-struct Installation : SampleInstallation {
-  Installation() { MakeBackup(); }
+struct BackedUpInstallation : SampleInstallation {
+  BackedUpInstallation() { MakeBackup(); }
   std::string Mod(const std::string& name) const { return ReadBytes(mod + name); }
   StubGameLength quick_games{50};
 };
@@ -37,7 +37,7 @@ std::string LastLine(const std::string& text) {
 }
 
 TEST(PreferenceSwitchesTest, WithoutVhIniTheDefaultsApply) {
-  Installation install;
+  BackedUpInstallation install;
   RunCycle(install);
   EXPECT_EQ(platform::FileSize(install.mod + "VH.ini"), 0) << "an empty VH.ini is left behind";
   EXPECT_EQ(install.Mod("Data\\Global\\Excel\\Overlay.txt"), install.Mod("Data\\Global\\Excel\\Overlay_0.txt"));
@@ -62,7 +62,7 @@ TEST(PreferenceSwitchesTest, WithoutVhIniTheDefaultsApply) {
 }
 
 TEST(PreferenceSwitchesTest, EveryOptionTheOtherWay) {
-  Installation install;
+  BackedUpInstallation install;
   WriteBytes(install.mod + "VH.ini",
              "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\nUseDemonOrbGraphics=1\r\nNopickIsDefault=1\r\n");
   // The orbs are set aside, as a start with the defaults leaves them.
@@ -82,7 +82,7 @@ TEST(PreferenceSwitchesTest, EveryOptionTheOtherWay) {
 }
 
 TEST(PreferenceSwitchesTest, APairWithBothNamesKeepsThem) {
-  Installation install;
+  BackedUpInstallation install;
   WriteBytes(install.mod + kPanel + "hlthmana.xxx", "set-aside hlthmana");
   RunCycle(install);
   EXPECT_EQ(install.Mod(std::string(kPanel) + "hlthmana.dc6"),
@@ -94,12 +94,12 @@ TEST(PreferenceSwitchesTest, APairWithBothNamesKeepsThem) {
 
 TEST(PreferenceSwitchesTest, TheUseFileMovesOnlyIntoAFreePlace) {
   {
-    Installation install;
+    BackedUpInstallation install;
     DeleteFileA((install.mod + "data\\local\\USE.xxx").c_str());
     RunCycle(install);
     EXPECT_FALSE(Exists(install.mod + "data\\local\\USE"));
   }
-  Installation install;
+  BackedUpInstallation install;
   WriteBytes(install.mod + "data\\local\\USE", "already in place");
   RunCycle(install);
   EXPECT_EQ(install.Mod("data\\local\\USE"), "already in place");
@@ -107,7 +107,7 @@ TEST(PreferenceSwitchesTest, TheUseFileMovesOnlyIntoAFreePlace) {
 }
 
 TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNextStartRepairs) {
-  Installation install;
+  BackedUpInstallation install;
   std::string before = Snapshot(install.game, false);
   std::string korrin = install.Mod("korrin\\korrin.dll");
   DeleteFileA((install.mod + "korrin\\korrin.dll").c_str());
@@ -130,7 +130,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNext
 }
 
 TEST(PreferenceSwitchesTest, TheGraphicsLibraryKeepsTheEarlierTimeToTheSecond) {
-  Installation install;
+  BackedUpInstallation install;
   SetLocalWriteTime(install.mod + "D2Gfx.dll", 2003, 3, 3, 10, 11, 12);
   int64_t before = platform::ListedLastWriteSeconds(install.mod + "D2Gfx.dll");
   RunCycle(install);

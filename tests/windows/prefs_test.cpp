@@ -21,7 +21,7 @@ const std::string kOthersText =
 // The radio buttons of the four options, the default's first.
 constexpr int kDefaultButtons[4] = {1, 4, 7, 10};
 constexpr int kOtherButtons[4] = {2, 5, 8, 11};
-constexpr int kOk = 12, kCancel = 13;
+constexpr int kOkButton = 12, kCancelButton = 13;
 
 // prefs.exe started in a folder of its own holding `ini` as VH.ini (no VH.ini when none is given), with its
 // window found.
@@ -265,7 +265,7 @@ TEST(PrefsWindowTest, OkWritesTheCheckedOptionsAndEnds) {
     Prefs prefs(c.ini);
     if (!prefs.Shown()) continue;
     for (int id : c.clicks) EXPECT_TRUE(Click(prefs.Control(id))) << "clicking " << id;
-    EXPECT_TRUE(Click(prefs.Control(kOk)));
+    EXPECT_TRUE(Click(prefs.Control(kOkButton)));
     prefs.ExpectEnds();
     EXPECT_EQ(ReadBytes(prefs.Ini()), c.written);
   }
@@ -276,7 +276,7 @@ TEST(PrefsWindowTest, CancelAndTheCloseBoxLeaveVhIniAlone) {
     const char* name;
     void (*close)(const Prefs&);
   } ways[] = {
-      {"キャンセル", [](const Prefs& p) { EXPECT_TRUE(Click(p.Control(kCancel))); }},
+      {"キャンセル", [](const Prefs& p) { EXPECT_TRUE(Click(p.Control(kCancelButton))); }},
       {"WM_CLOSE", [](const Prefs& p) { PostMessageA(p.Window(), WM_CLOSE, 0, 0); }},
       {"SC_CLOSE", [](const Prefs& p) { PostMessageA(p.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
   };

@@ -9,8 +9,8 @@
 namespace {
 
 // An installation whose game-file backup is complete, with quick games, and with the given saves.
-struct Installation : SampleInstallation {
-  Installation() { MakeBackup(); }
+struct SavesInstallation : SampleInstallation {
+  SavesInstallation() { MakeBackup(); }
   std::string Save(const std::string& name) const { return mod + "save\\" + name; }
   std::string Backup(const std::string& name) const { return mod + "save\\backup\\" + name; }
   // Writes a save file with `contents`, last written at 12:00 on day `day` of March 2020, local time.
@@ -22,7 +22,7 @@ struct Installation : SampleInstallation {
 };
 
 // Runs a start: the save notice (when `notice`) answered, no other box, the launcher ended.
-void Start(const Installation& install, bool notice) {
+void Start(const SavesInstallation& install, bool notice) {
   ProgramRun run = RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{});
   ASSERT_TRUE(run.ended);
   ASSERT_EQ(run.boxes.size(), notice ? 1u : 0u);
@@ -35,7 +35,7 @@ void Start(const Installation& install, bool notice) {
 }
 
 TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
-  Installation install;
+  SavesInstallation install;
   RemoveDirectoryA((install.mod + "save\\backup").c_str());
   const char* saves[] = {"Amazon.d2s",
                          "Amazon.d2x",
@@ -60,13 +60,13 @@ TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
 
 // Writes version `version` of the save `name`, "v<version>" last written on day `version`, and runs a
 // start that shows no box.
-void ChangeAndStart(const Installation& install, const std::string& name, int version) {
+void ChangeAndStart(const SavesInstallation& install, const std::string& name, int version) {
   install.WriteSave(name, "v" + std::to_string(version), version);
   Start(install, false);
 }
 
 TEST(SaveBackupsTest, KeepsAtMostThreeGenerations) {
-  Installation install;
+  SavesInstallation install;
   ChangeAndStart(install, "Barb.d2s", 1);
   struct Generations {
     const char *newest, *older, *oldest;  // nullptr: no such file
@@ -83,7 +83,7 @@ TEST(SaveBackupsTest, KeepsAtMostThreeGenerations) {
 }
 
 TEST(SaveBackupsTest, AnOlderCopyOfASaveRotatesToo) {
-  Installation install;
+  SavesInstallation install;
   install.WriteSave("Necro.d2s", "newer", 9);
   Start(install, false);
   install.WriteSave("Necro.d2s", "older copy", 2);
@@ -93,7 +93,7 @@ TEST(SaveBackupsTest, AnOlderCopyOfASaveRotatesToo) {
 }
 
 TEST(SaveBackupsTest, ATimeThatDiffersOnlyBelowASecondIsNoChange) {
-  Installation install;
+  SavesInstallation install;
   ChangeAndStart(install, "Pal.d2s", 1);
   // The same second, half a second later.
   ULARGE_INTEGER ticks;
@@ -104,7 +104,7 @@ TEST(SaveBackupsTest, ATimeThatDiffersOnlyBelowASecondIsNoChange) {
 }
 
 TEST(SaveBackupsTest, WithoutASaveFolderTheNoticeComesEveryTime) {
-  Installation install;
+  SavesInstallation install;
   RemoveTree(install.mod + "save\\");
   Start(install, true);
   Start(install, true);
@@ -112,7 +112,7 @@ TEST(SaveBackupsTest, WithoutASaveFolderTheNoticeComesEveryTime) {
 }
 
 TEST(SaveBackupsTest, AFileNamedBackupBlocksEveryBackup) {
-  Installation install;
+  SavesInstallation install;
   RemoveDirectoryA((install.mod + "save\\backup").c_str());
   WriteBytes(install.mod + "save\\backup", "a file, not a folder");
   install.WriteSave("Druid.d2s", "v1", 1);
@@ -122,7 +122,7 @@ TEST(SaveBackupsTest, AFileNamedBackupBlocksEveryBackup) {
 }
 
 TEST(SaveBackupsTest, AnUnreadableSaveKeepsItsGenerations) {
-  Installation install;
+  SavesInstallation install;
   for (int version = 1; version <= 3; ++version) ChangeAndStart(install, "Assa.d2s", version);
   std::string generations = Snapshot(install.mod + "save\\backup\\");
   install.WriteSave("Assa.d2s", "v4", 4);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO;
 const std::string kLive = "save\\_LOD_SharedStashSave.sss";
 const std::string kParked1 = "save\\_LOD_SharedStashSave_1.sss";
 const std::string kParked2 = "save\\_LOD_SharedStashSave_2.sss";
@@ -41,7 +40,7 @@ std::string Holds(const std::string& path) {
   return ReadBytes(path);
 }
 
-struct Case {
+struct SwitchCase {
   const char* name;
   StashFiles before;
   std::vector<std::pair<const char*, unsigned>> boxes;  // text and buttons, in order
@@ -49,12 +48,12 @@ struct Case {
   StashFiles after;  // "<none>" for a name that must not exist
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 
-class StashSwitchTest : public testing::TestWithParam<Case> {};
+class StashSwitchTest : public testing::TestWithParam<SwitchCase> {};
 
 TEST_P(StashSwitchTest, SwitchesAsTheRowSays) {
-  const Case& c = GetParam();
+  const SwitchCase& c = GetParam();
   TemporaryFolder mod;
   Lay(mod.path, c.before);
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
@@ -78,79 +77,79 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, StashSwitchTest,
     testing::Values(
         // A: no parked file.
-        Case{"NoFilesAtAllYes",
+        SwitchCase{"NoFilesAtAllYes",
              {nullptr, nullptr, nullptr},
              {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
              {IDYES, IDOK},
              {kNone, kNone, kNone}},
-        Case{"NoFilesAtAllNo", {nullptr, nullptr, nullptr}, {{StashMsgUsing2, kYesNo}}, {IDNO}, {kNone, kNone, kNone}},
-        Case{"OnlyTheLiveFile",
+        SwitchCase{"NoFilesAtAllNo", {nullptr, nullptr, nullptr}, {{StashMsgUsing2, kYesNo}}, {IDNO}, {kNone, kNone, kNone}},
+        SwitchCase{"OnlyTheLiveFile",
              {"stash two", nullptr, nullptr},
              {{StashMsgUsing2, kYesNo}},
              {IDYES},
              {kNone, "stash two", kNone}},
-        Case{"OnlyTheLiveFileNo",
+        SwitchCase{"OnlyTheLiveFileNo",
              {"stash two", nullptr, nullptr},
              {{StashMsgUsing2, kYesNo}},
              {IDNO},
              {"stash two", kNone, kNone}},
-        Case{"FoldersCountAsMissing",
+        SwitchCase{"FoldersCountAsMissing",
              {"stash two", "<folder>", "<folder>"},
              {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
              {IDYES, IDOK},
              {"stash two", "<folder>", "<folder>"}},
         // B: both parked.
-        Case{"BothParked",
+        SwitchCase{"BothParked",
              {"live", "parked one", "parked two"},
              {{StashMsgBothParked, kOk}},
              {IDOK},
              {"live", "parked one", "parked two"}},
         // C: parked 1.
-        Case{"Parked1AndLive",
+        SwitchCase{"Parked1AndLive",
              {"stash one", "stash two", nullptr},
              {{StashMsgUsing1, kYesNo}},
              {IDYES},
              {"stash two", kNone, "stash one"}},
-        Case{"Parked1AndLiveNo",
+        SwitchCase{"Parked1AndLiveNo",
              {"stash one", "stash two", nullptr},
              {{StashMsgUsing1, kYesNo}},
              {IDNO},
              {"stash one", "stash two", kNone}},
-        Case{"Parked1WithoutLive",
+        SwitchCase{"Parked1WithoutLive",
              {nullptr, "stash two", nullptr},
              {{StashMsgUsing1, kYesNo}},
              {IDYES},
              {"stash two", kNone, kNone}},
-        Case{"Parked1AndAnEmptyLiveFile",
+        SwitchCase{"Parked1AndAnEmptyLiveFile",
              {"", "stash two", nullptr},
              {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
              {IDYES, IDOK},
              {"", "stash two", kNone}},
-        Case{"Parked1AndAnEmptyParked2",
+        SwitchCase{"Parked1AndAnEmptyParked2",
              {"stash one", "stash two", ""},
              {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
              {IDYES, IDOK},
              {"stash one", "stash two", ""}},
         // D: parked 2.
-        Case{"Parked2AndLive",
+        SwitchCase{"Parked2AndLive",
              {"stash two", nullptr, "stash one"},
              {{StashMsgUsing2, kYesNo}},
              {IDYES},
              {"stash one", "stash two", kNone}},
-        Case{"Parked2WithoutLive",
+        SwitchCase{"Parked2WithoutLive",
              {nullptr, nullptr, "stash one"},
              {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
              {IDYES, IDOK},
              {kNone, kNone, "stash one"}},
-        Case{"Parked2AndLiveNo",
+        SwitchCase{"Parked2AndLiveNo",
              {"stash two", nullptr, "stash one"},
              {{StashMsgUsing2, kYesNo}},
              {IDNO},
              {"stash two", kNone, "stash one"}},
         // E: only empty parked files.
-        Case{"EmptyParked1", {"live", "", nullptr}, {}, {}, {"live", "", kNone}},
-        Case{"BothEmpty", {nullptr, "", ""}, {}, {}, {kNone, "", ""}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+        SwitchCase{"EmptyParked1", {"live", "", nullptr}, {}, {}, {"live", "", kNone}},
+        SwitchCase{"BothEmpty", {nullptr, "", ""}, {}, {}, {kNone, "", ""}}),
+    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST(StashSwitchGuardTest, ARunningGameRefusesAndTouchesNothing) {
   TemporaryFolder mod;

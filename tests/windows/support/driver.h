@@ -87,8 +87,9 @@ class RunningProgram {
 struct MessageBoxSeen {
   std::string title;
   std::string text;        // the exact bytes of the box's text, CR included
-  unsigned buttons = ~0u;  // the button set as MessageBoxA takes it: 0 OK, 3 Yes No Cancel, 4 Yes No
+  unsigned buttons = ~0u;  // the button set as MessageBoxA takes it: one of the three below
 };
+constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
 
 // Waits up to `timeout_ms` (scaled) for a message box of process `process_id`, records it into `seen`, then
 // presses the button whose answer id is `answer` (1 OK, 2 Cancel, 6 Yes, 7 No) with a sent BM_CLICK and
