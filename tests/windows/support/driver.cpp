@@ -2,6 +2,7 @@
 #include "driver.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -181,6 +182,37 @@ bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD 
   return PressBoxButton(box, *seen, answer) == Press::Closed;
 }
 
+namespace {
+
+// Process `process_id` and every process it started that still runs, with their top-level windows:
+// "launcher.exe 32 [] > game.exe 48 [Diablo II]".
+std::string ProcessTree(DWORD process_id) {
+  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot.IsOpen()) return "(no process list)";
+  std::vector<PROCESSENTRY32> processes;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
+    processes.push_back(entry);
+  }
+  std::string tree;
+  std::vector<DWORD> ids{process_id};
+  for (size_t i = 0; i < ids.size(); ++i) {
+    for (const PROCESSENTRY32& process : processes) {
+      if (process.th32ProcessID == ids[i]) {
+        tree += (tree.empty() ? "" : " > ") + std::string(process.szExeFile) + " " + std::to_string(ids[i]) + " [";
+        for (HWND window : WindowsOfProcess(ids[i])) tree += CaptionOf(window) + "|";
+        tree += "]";
+      } else if (process.th32ParentProcessID == ids[i] && process.th32ProcessID != ids[i]) {
+        ids.push_back(process.th32ProcessID);
+      }
+    }
+  }
+  return tree;
+}
+
+}  // namespace
+
 ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms) {
   ProgramRun run;
   DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
@@ -204,6 +236,11 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
       ADD_FAILURE() << "the box " << testing::PrintToString(run.boxes.back().text) << " has no button " << answer;
     }
     if (pressed != Press::Closed) break;
+  }
+  if (GetTickCount() - start >= limit) {
+    std::printf("the program did not end within %lu ms; still running: %s\n", static_cast<unsigned long>(limit),
+                ProcessTree(program.Id()).c_str());
+    std::fflush(stdout);
   }
   program.Kill();
   return run;
