@@ -17,7 +17,7 @@ TEST(DriverTest, ABoxWithoutTheButtonOfItsAnswerEndsTheRun) {
   ProgramRun run;
   EXPECT_NONFATAL_FAILURE(run = RunAndAnswer(tool, {IDYES, IDOK}), "has no button 6");
   ASSERT_EQ(run.boxes.size(), 1u) << "the box is recorded though it could not be answered";
-  EXPECT_EQ(run.boxes[0].buttons, static_cast<unsigned>(MB_OK));
+  EXPECT_EQ(run.boxes[0].buttons, kOk);
   EXPECT_FALSE(run.ended) << "the OK meant for a later box went to this one";
 }
 

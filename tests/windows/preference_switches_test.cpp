@@ -117,7 +117,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNext
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
     EXPECT_EQ(run.boxes[0].text, "ファイルの初期化エラーです。");
-    EXPECT_EQ(run.boxes[0].buttons, static_cast<unsigned>(MB_OK));
+    EXPECT_EQ(run.boxes[0].buttons, kOk);
   }
   EXPECT_TRUE(StubGameStarts(install.StubGameLog()).empty()) << "no game was started";
   EXPECT_FALSE(Exists(install.game + "D2Win.dll")) << "the game folder stays staged";

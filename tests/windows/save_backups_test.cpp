@@ -30,7 +30,7 @@ void Start(const SavesInstallation& install, bool notice) {
     EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
     EXPECT_EQ(run.boxes[0].text,
               "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。");
-    EXPECT_EQ(run.boxes[0].buttons, static_cast<unsigned>(MB_OK));
+    EXPECT_EQ(run.boxes[0].buttons, kOk);
   }
 }
 
