@@ -25,7 +25,7 @@ struct SavesInstallation : SampleInstallation {
 void Start(const SavesInstallation& install, bool notice) {
   ProgramRun run = RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{});
   ASSERT_TRUE(run.ended);
-  ASSERT_EQ(run.boxes.size(), notice ? 1u : 0u);
+  ASSERT_EQ(run.boxes.size(), notice ? 1u : 0u) << "the launcher ended with exit code " << run.exit_code;
   if (notice) {
     EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
     EXPECT_EQ(run.boxes[0].text,
@@ -36,7 +36,7 @@ void Start(const SavesInstallation& install, bool notice) {
 
 TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
   SavesInstallation install;
-  RemoveDirectoryA((install.mod + "save\\backup").c_str());
+  ASSERT_TRUE(RemoveDirectoryA((install.mod + "save\\backup").c_str())) << GetLastError();
   const char* saves[] = {"Amazon.d2s",
                          "Amazon.d2x",
                          "Sorc.d2s",
@@ -106,6 +106,7 @@ TEST(SaveBackupsTest, ATimeThatDiffersOnlyBelowASecondIsNoChange) {
 TEST(SaveBackupsTest, WithoutASaveFolderTheNoticeComesEveryTime) {
   SavesInstallation install;
   RemoveTree(install.mod + "save\\");
+  ASSERT_FALSE(Exists(install.mod + "save"));
   Start(install, true);
   Start(install, true);
   EXPECT_FALSE(Exists(install.mod + "save"));
@@ -113,7 +114,7 @@ TEST(SaveBackupsTest, WithoutASaveFolderTheNoticeComesEveryTime) {
 
 TEST(SaveBackupsTest, AFileNamedBackupBlocksEveryBackup) {
   SavesInstallation install;
-  RemoveDirectoryA((install.mod + "save\\backup").c_str());
+  ASSERT_TRUE(RemoveDirectoryA((install.mod + "save\\backup").c_str())) << GetLastError();
   WriteBytes(install.mod + "save\\backup", "a file, not a folder");
   install.WriteSave("Druid.d2s", "v1", 1);
   Start(install, true);
