@@ -9,7 +9,6 @@
 #include <windows.h>
 // After windows.h.
 #include <gtest/gtest.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,12 +71,8 @@ std::vector<Moment> SpreadMoments(const Timeline& timeline, int count) {
 // Ends every process that `parent` started and that still runs: the game of a killed launcher, even one
 // killed in the middle of starting it.
 void EndChildrenOf(DWORD parent) {
-  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!snapshot.IsOpen()) return;
-  PROCESSENTRY32 entry = {};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
-    if (entry.th32ParentProcessID == parent) (void)KillProcessById(entry.th32ProcessID);
+  for (const ListedProcess& process : ListProcesses()) {
+    if (process.starter == parent) (void)KillProcessById(process.id);
   }
 }
 

@@ -182,29 +182,34 @@ bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD 
   return PressBoxButton(box, *seen, answer) == Press::Closed;
 }
 
+std::vector<ListedProcess> ListProcesses() {
+  std::vector<ListedProcess> processes;
+  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot.IsOpen()) return processes;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
+    processes.push_back({entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile});
+  }
+  return processes;
+}
+
 namespace {
 
 // Process `process_id` and every process it started that still runs, with their top-level windows:
 // "launcher.exe 32 [] > game.exe 48 [Diablo II]".
 std::string ProcessTree(DWORD process_id) {
-  KernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-  if (!snapshot.IsOpen()) return "(no process list)";
-  std::vector<PROCESSENTRY32> processes;
-  PROCESSENTRY32 entry = {};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
-    processes.push_back(entry);
-  }
+  std::vector<ListedProcess> processes = ListProcesses();
   std::string tree;
   std::vector<DWORD> ids{process_id};
   for (size_t i = 0; i < ids.size(); ++i) {
-    for (const PROCESSENTRY32& process : processes) {
-      if (process.th32ProcessID == ids[i]) {
-        tree += (tree.empty() ? "" : " > ") + std::string(process.szExeFile) + " " + std::to_string(ids[i]) + " [";
-        for (HWND window : WindowsOfProcess(ids[i])) tree += CaptionOf(window) + "|";
+    for (const ListedProcess& process : processes) {
+      if (process.id == ids[i]) {
+        tree += (tree.empty() ? "" : " > ") + process.program + " " + std::to_string(process.id) + " [";
+        for (HWND window : WindowsOfProcess(process.id)) tree += CaptionOf(window) + "|";
         tree += "]";
-      } else if (process.th32ParentProcessID == ids[i] && process.th32ProcessID != ids[i]) {
-        ids.push_back(process.th32ProcessID);
+      } else if (process.starter == ids[i] && std::find(ids.begin(), ids.end(), process.id) == ids.end()) {
+        ids.push_back(process.id);
       }
     }
   }

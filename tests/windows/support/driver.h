@@ -81,6 +81,14 @@ class RunningProgram {
 // wait for its end.
 [[nodiscard]] bool KillProcessById(DWORD process_id);
 
+// A process running now, as the system lists it.
+struct ListedProcess {
+  DWORD id = 0;
+  DWORD starter = 0;    // the process that started it
+  std::string program;  // its program file's name, as "launcher.exe"
+};
+std::vector<ListedProcess> ListProcesses();
+
 // ---- Message boxes ----
 
 // A message box as the player saw it.
