@@ -69,11 +69,21 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& ar
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};
-  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &started)) {
-    KernelHandle thread(started.hThread);
-    process_ = KernelHandle(started.hProcess);
-    id_ = started.dwProcessId;
+  // Now and then a new process ends inside Wine's own start-up, before any of the program's code runs, and
+  // CreateProcess fails with ERROR_INTERNAL_ERROR (seen about once in a few thousand starts). Such a start is
+  // made once more; any other failure, or the same one twice, is a test failure.
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 2 && (attempt == 0 || error == ERROR_INTERNAL_ERROR); ++attempt) {
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                       &started)) {
+      KernelHandle thread(started.hThread);
+      process_ = KernelHandle(started.hProcess);
+      id_ = started.dwProcessId;
+      return;
+    }
+    error = GetLastError();
   }
+  ADD_FAILURE() << command_line << " could not be started (error " << error << ")";
 }
 
 RunningProgram::~RunningProgram() {
@@ -220,6 +230,7 @@ std::string ProcessTree(DWORD process_id) {
 
 ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms) {
   ProgramRun run;
+  if (!program.Started()) return run;  // a failure already
   DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
   size_t next_answer = 0;
   while (GetTickCount() - start < limit) {

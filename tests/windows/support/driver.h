@@ -58,7 +58,7 @@ class ScopedEnvironmentVariable {
 class RunningProgram {
  public:
   // Starts `program` with `arguments` (the part after the program name) in `folder`; the program inherits
-  // this process's environment. Started() tells whether it runs.
+  // this process's environment. Started() tells whether it runs; a start that fails is a test failure.
   RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder);
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
