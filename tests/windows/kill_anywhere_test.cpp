@@ -68,12 +68,10 @@ std::vector<Moment> SpreadMoments(const Timeline& timeline, int count) {
   return moments;
 }
 
-// Ends every process that `parent` started and that still runs: the game of a killed launcher, even one
+// Ends every process that `launcher` started and that still runs: the game of a killed launcher, even one
 // killed in the middle of starting it.
-void EndChildrenOf(DWORD parent) {
-  for (const ListedProcess& process : ListProcesses()) {
-    if (process.starter == parent) (void)KillProcessById(process.id);
-  }
+void EndChildrenOf(const RunningProgram& launcher) {
+  for (const ListedProcess& child : launcher.Children()) (void)KillProcessById(child.id);
 }
 
 // Whether something still holds `path` so that it cannot be replaced: under Wine, the image of a game
@@ -194,7 +192,7 @@ class KillBench {
     }
     auto kill_now = [&](const char* late) {
       launcher.Kill();
-      EndChildrenOf(launcher.Id());
+      EndChildrenOf(launcher);
       if (note && late) *note += late;
     };
 

@@ -60,6 +60,13 @@ bool EndAtOnce(HANDLE process) {
   return WaitForSingleObject(process, Scaled(10000)) == WAIT_OBJECT_0;
 }
 
+// When `process` was made, in the units of a FILETIME; 0 when that cannot be read.
+ULONGLONG MadeAt(HANDLE process) {
+  FILETIME made, ended, kernel, user;
+  if (!GetProcessTimes(process, &made, &ended, &kernel, &user)) return 0;
+  return static_cast<ULONGLONG>(made.dwHighDateTime) << 32 | made.dwLowDateTime;
+}
+
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
@@ -100,6 +107,21 @@ void RunningProgram::Kill() {
   if (Started() && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT && !EndAtOnce(process_.Get())) {
     ADD_FAILURE() << "process " << id_ << " was killed but did not end";
   }
+}
+
+std::vector<ListedProcess> RunningProgram::Children() const {
+  std::vector<ListedProcess> children;
+  if (!Started()) return children;
+  // The ids of ended processes are given out again, so a process whose starter has this program's id may
+  // have been started by another, earlier process: Wine's own services, for one, were started by a
+  // process that ended long ago. A child is made after its starter.
+  ULONGLONG made = MadeAt(process_.Get());
+  for (const ListedProcess& process : ListProcesses()) {
+    if (process.starter != id_) continue;
+    KernelHandle child(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process.id));
+    if (child.IsOpen() && MadeAt(child.Get()) >= made) children.push_back(process);
+  }
+  return children;
 }
 
 bool KillProcessById(DWORD process_id) {

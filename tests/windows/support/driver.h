@@ -54,6 +54,14 @@ class ScopedEnvironmentVariable {
 
 // ---- Programs ----
 
+// A process running now, as the system lists it.
+struct ListedProcess {
+  DWORD id = 0;
+  DWORD starter = 0;    // the process that started it
+  std::string program;  // its program file's name, as "launcher.exe"
+};
+std::vector<ListedProcess> ListProcesses();
+
 // A program started by a test; killed when the test lets go of it while it still runs.
 class RunningProgram {
  public:
@@ -71,6 +79,8 @@ class RunningProgram {
   // Ends the program at once, as a crash would, and waits until it is gone; a program that outlives the
   // wait is a test failure.
   void Kill();
+  // The processes this program started that still run.
+  std::vector<ListedProcess> Children() const;
 
  private:
   KernelHandle process_;
@@ -80,14 +90,6 @@ class RunningProgram {
 // Ends process `process_id` at once, as a crash would; false when it could not be opened or outlives the
 // wait for its end.
 [[nodiscard]] bool KillProcessById(DWORD process_id);
-
-// A process running now, as the system lists it.
-struct ListedProcess {
-  DWORD id = 0;
-  DWORD starter = 0;    // the process that started it
-  std::string program;  // its program file's name, as "launcher.exe"
-};
-std::vector<ListedProcess> ListProcesses();
 
 // ---- Message boxes ----
 
