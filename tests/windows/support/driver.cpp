@@ -112,14 +112,9 @@ void RunningProgram::Kill() {
 std::vector<ListedProcess> RunningProgram::Children() const {
   std::vector<ListedProcess> children;
   if (!Started()) return children;
-  // The ids of ended processes are given out again, so a process whose starter has this program's id may
-  // have been started by another, earlier process: Wine's own services, for one, were started by a
-  // process that ended long ago. A child is made after its starter.
   ULONGLONG made = MadeAt(process_.Get());
   for (const ListedProcess& process : ListProcesses()) {
-    if (process.starter != id_) continue;
-    KernelHandle child(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process.id));
-    if (child.IsOpen() && MadeAt(child.Get()) >= made) children.push_back(process);
+    if (StartedBy(process, id_, made)) children.push_back(process);
   }
   return children;
 }
@@ -221,9 +216,18 @@ std::vector<ListedProcess> ListProcesses() {
   PROCESSENTRY32 entry = {};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32First(snapshot.Get(), &entry); more; more = Process32Next(snapshot.Get(), &entry)) {
-    processes.push_back({entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile});
+    KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+    processes.push_back({entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile,
+                         process.IsOpen() ? MadeAt(process.Get()) : 0});
   }
   return processes;
+}
+
+bool StartedBy(const ListedProcess& process, DWORD starter_id, ULONGLONG starter_made) {
+  // The ids of ended processes are given out again, so a process listed with a starter of this id may
+  // have been started by an earlier process of the same id: Wine's own services, for one, were started
+  // by a process that ended long ago. A process is made after its starter.
+  return process.starter == starter_id && process.made != 0 && process.made >= starter_made;
 }
 
 namespace {
@@ -232,20 +236,22 @@ namespace {
 // "launcher.exe 32 [] > game.exe 48 [Diablo II]".
 std::string ProcessTree(DWORD process_id) {
   std::vector<ListedProcess> processes = ListProcesses();
-  std::string tree;
-  std::vector<DWORD> ids{process_id};
-  for (size_t i = 0; i < ids.size(); ++i) {
+  std::vector<ListedProcess> tree;
+  for (const ListedProcess& process : processes) {
+    if (process.id == process_id) tree.push_back(process);
+  }
+  for (size_t i = 0; i < tree.size(); ++i) {
     for (const ListedProcess& process : processes) {
-      if (process.id == ids[i]) {
-        tree += (tree.empty() ? "" : " > ") + process.program + " " + std::to_string(process.id) + " [";
-        for (HWND window : WindowsOfProcess(process.id)) tree += CaptionOf(window) + "|";
-        tree += "]";
-      } else if (process.starter == ids[i] && std::find(ids.begin(), ids.end(), process.id) == ids.end()) {
-        ids.push_back(process.id);
-      }
+      if (StartedBy(process, tree[i].id, tree[i].made) && process.id != process_id) tree.push_back(process);
     }
   }
-  return tree;
+  std::string text;
+  for (const ListedProcess& process : tree) {
+    text += (text.empty() ? "" : " > ") + process.program + " " + std::to_string(process.id) + " [";
+    for (HWND window : WindowsOfProcess(process.id)) text += CaptionOf(window) + "|";
+    text += "]";
+  }
+  return text;
 }
 
 }  // namespace

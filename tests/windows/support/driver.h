@@ -57,10 +57,13 @@ class ScopedEnvironmentVariable {
 // A process running now, as the system lists it.
 struct ListedProcess {
   DWORD id = 0;
-  DWORD starter = 0;    // the process that started it
+  DWORD starter = 0;    // the id of the process that started it
   std::string program;  // its program file's name, as "launcher.exe"
+  ULONGLONG made = 0;   // when it was started, as a FILETIME; 0 when that cannot be read
 };
 std::vector<ListedProcess> ListProcesses();
+// Whether `process` was started by the process `starter_id` that was started at `starter_made`.
+bool StartedBy(const ListedProcess& process, DWORD starter_id, ULONGLONG starter_made);
 
 // A program started by a test; killed when the test lets go of it while it still runs.
 class RunningProgram {
