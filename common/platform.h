@@ -58,8 +58,23 @@ void DiscardUnfinishedCopy(const std::string& to);
 // it was. False when `to` is as it was.
 bool CopyFileWhole(const std::string& from, const std::string& to);
 
+// Writes `bytes` as the whole of `path` by the same rule: under the temporary name first, written out to
+// the disk, then moved into place. False, with `path` as it was and nothing left under the temporary
+// name, when that fails (a missing folder, a full disk, a target that cannot be replaced: a folder, a
+// file in use).
+bool WriteFileWhole(const std::string& path, std::string_view bytes);
+
+// Writes `bytes` over the start of `path` as an update in place does (the file opened as
+// OpenMode::kUpdate: created when missing, never shortened, so a longer file keeps its bytes after
+// them), but whole: the new contents take the file's place in one move, as WriteFileWhole's do. False,
+// with the file as it was, when it cannot be opened so or the write fails.
+bool OverwriteStartWhole(const std::string& path, std::string_view bytes);
+
 // Deletes a file. False for a missing, read-only or locked file, and for a folder.
 bool RemoveFile(const std::string& path);
+// Deletes a file the programs made themselves (a backup copy, an unfinished copy), even one that took a
+// read-only attribute from the file it copies. False for a missing or locked file, and for a folder.
+bool RemoveOwnFile(const std::string& path);
 
 // Creates one folder level. Trailing blanks, backslashes and slashes are removed first. False when the
 // folder exists already or cannot be made.
@@ -127,10 +142,6 @@ class File {
   // Writes bytes, or a line followed by CR LF. The buffer is written out whenever it fills, and at Close.
   void Write(std::string_view bytes);
   void WriteLine(std::string_view line);
-
-  // Writes out the buffer and makes the file end here: whatever followed the bytes written so far is cut
-  // off. False when that fails.
-  bool EndHere();
 
   // Writes out the buffer and closes the file. False when the open, or any write, failed, and when the
   // file has been closed already.

@@ -14,7 +14,5 @@ Preferences ReadPreferences() {
 }
 
 void WritePreferences(const Preferences& preferences) {
-  platform::File file(kPreferencesFile, platform::OpenMode::kUpdate);
-  file.Write(PreferencesText(preferences));
-  file.Close();
+  platform::OverwriteStartWhole(kPreferencesFile, PreferencesText(preferences));
 }

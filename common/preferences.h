@@ -59,6 +59,7 @@ std::string PreferencesText(const Preferences& preferences);
 Preferences ReadPreferences();
 
 // Writes the four lines from the start of "VH.ini", created when missing. A longer file keeps its bytes
-// after the 92 written: it is overwritten in place, not shortened. A file that cannot be opened is left
-// alone, silently.
+// after the 92 written: it is not shortened. The new file takes the old one's place whole, so a full disk
+// or a kill leaves the old one as it was. A file that cannot be opened or replaced is left alone,
+// silently.
 void WritePreferences(const Preferences& preferences);

@@ -45,5 +45,15 @@ bool ReadLine(Source& source, std::string& line) {
   return true;
 }
 
+// Lines gathered in memory, each followed by CR LF as the mod's text files end their lines; a sink for
+// the writers that take anything with WriteLine.
+struct TextLines {
+  std::string bytes;
+  void WriteLine(std::string_view line) {
+    bytes.append(line);
+    bytes.append("\r\n");
+  }
+};
+
 // Every line of `bytes`, split as ReadLine splits them.
 std::vector<std::string> SplitLines(std::string_view bytes);

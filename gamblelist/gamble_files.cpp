@@ -17,24 +17,18 @@ bool Fail(const char* title, const char* text) {
   return false;
 }
 
-// Writes the table. Every write and the final flush are checked: a full disk must not pass for a new
-// table while the file holds only part of it.
+// Writes the table whole: a full disk or a table that cannot be replaced leaves the old one as it was,
+// and never passes for a new table.
 bool GenerateGambleTable(const MasterList& master, const std::function<bool(int)>& is_checked) {
-  platform::File table(kGambleTable, platform::OpenMode::kCreate);
-  if (!table.IsOpen()) return false;
-  table.Write(GenerateGambleText(master, is_checked));
-  return table.Close();
+  return platform::WriteFileWhole(kGambleTable, GenerateGambleText(master, is_checked));
 }
 
 // Stores the check-box states, one byte a category, from the start of the file; a longer file keeps its
-// tail.
+// tail. Written whole: a failure leaves the stored choice as it was.
 bool SaveSelection(const std::function<bool(int)>& is_checked) {
-  platform::File file(kSelectionFile, platform::OpenMode::kUpdate);
-  if (!file.IsOpen()) return false;
   std::string flags;
   for (int i = 0; i < kCategoryCount; ++i) flags += is_checked(i) ? '\x01' : '\x00';
-  file.Write(flags);
-  return file.Close();
+  return platform::OverwriteStartWhole(kSelectionFile, flags);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 bool LoadToolFiles(CategorySelection& selection, MasterList& master);
 
 // Writes the gamble table for the checked categories, then stores the choice, and tells the player.
-// False when a box has said why the tool must end: a table that could not be written (the choice stays
-// as stored), or a choice that could not be stored (the new table stays).
+// Both files are written whole. False when a box has said why the tool must end: a table that could not
+// be written (the old table and the stored choice stay as they were), or a choice that could not be
+// stored (the new table stays, the stored choice as it was).
 bool ApplySelection(const MasterList& master, const std::function<bool(int)>& is_checked);

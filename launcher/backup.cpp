@@ -9,17 +9,43 @@ namespace {
 
 const char kGameFolder[] = "..\\";
 const char kBackupFolder[] = ".\\backup\\";
+// What the staging record says to a player who opens it.
+const char kStagingRecordText[] =
+    "VH 3.00 R: the launcher has staged the Diablo II folder for the mod. Your own game files are in\r\n"
+    "vh300r\\backup; the launcher puts them back when the game ends, or at its next start.\r\n";
 
 StepOutcome ShowCopyErrorAndStop(const char* what) {
   Tell(BackupErrorText(what));
   return StepOutcome::Stop;
 }
 
-// Copies the 21 game files into the backup, but only from a game folder that holds all of them: one that
-// lacks any is still staged (an abnormal end left it so), and its start-up files are the mod's, which
+bool StagingRecordStands() { return platform::FileSize(kStagingRecord) >= 0; }
+
+// Whether the backup's `name` is no copy of the game folder's file of that name: dated the same day but
+// of another size, as an empty or cut-short copy is (an older launcher's, a disk error's). Where the
+// dates differ, as after a patch, the backup's file is an older copy, and is kept.
+bool IsNoCopy(const std::string& name) {
+  long long backup = platform::FileSize(kBackupFolder + name), game = platform::FileSize(kGameFolder + name);
+  return backup >= 0 && game >= 0 && backup != game &&
+         FileDateStamp(kBackupFolder + name) == FileDateStamp(kGameFolder + name);
+}
+
+// How many of the 21 game files the backup lacks. Where the game folder is the player's own, a backup
+// file that is no copy of the player's counts as missing, so that it is made again.
+int CountMissingBackupFiles(bool players_game_folder) {
+  int missing = CountMissingGameFiles(kBackupFolder);
+  if (players_game_folder) {
+    for (const GameFile& file : GameFileSet) missing += IsNoCopy(file.probed) ? 1 : 0;
+  }
+  return missing;
+}
+
+// Copies the 21 game files into the backup, but only from the player's own game folder holding all of
+// them: a staged one (the record stands) or one that lacks any holds files of the mod's or too few, which
 // must never take the place of the player's originals in the backup.
-StepOutcome BackUpGameFiles() {
-  if (CountMissingGameFiles(kGameFolder) > 0 || CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
+StepOutcome BackUpGameFiles(bool players_game_folder) {
+  if (!players_game_folder || CountMissingGameFiles(kGameFolder) > 0 ||
+      CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
   return StepOutcome::Continue;
@@ -34,12 +60,15 @@ struct Plugin {
   const char* error;   // the backup error
 };
 
-StepOutcome BackUpPlugin(const Plugin& plugin) {
+StepOutcome BackUpPlugin(const Plugin& plugin, bool players_game_folder) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
   if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::Continue;
 
-  if (platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing) {
+  // A backup copy that is no copy of the player's plug-in counts as missing: it is made again unasked.
+  bool backed_up = platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing &&
+                   !(players_game_folder && IsNoCopy(plugin.copied));
+  if (backed_up) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
     if (game_stamp == backup_stamp) return StepOutcome::Continue;
     int answer = AskOrCancel(RefreshText(plugin.label, game_stamp, backup_stamp));
@@ -58,29 +87,36 @@ StepOutcome SecureBackup() {
   DiscardUnfinishedCopies(kBackupFolder);
   DiscardUnfinishedCopies(kGameFolder);
 
-  if (CountMissingGameFiles(kBackupFolder) > 0) {
+  // While the staging record stands, the game folder is the launcher's own half-done work, not a game of
+  // the player's: the staging and the restore that follow repair it, as the welcome text promises.
+  bool players = !StagingRecordStands();
+  if (CountMissingBackupFiles(players) > 0) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
-  } else if (CountMissingGameFiles(kGameFolder) == 0) {
-    // A game folder holding another game.exe than the backup's: a patch, unless it is the mod's own. One
-    // that lacks a game file is no game to back up: a start cut short left it half staged or half
-    // restored, and the staging and the restore that follow repair it, so it is passed as if No.
+    if (!Ask(WelcomeText()) || BackUpGameFiles(players) == StepOutcome::Stop) return StepOutcome::Stop;
+  } else if (players) {
+    // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's.
     std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
     if (game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
       if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+      if (answer == platform::kAnswerYes && BackUpGameFiles(players) == StepOutcome::Stop) return StepOutcome::Stop;
     }
   }
 
-  if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}) ==
+  if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}, players) ==
       StepOutcome::Stop) {
     return StepOutcome::Stop;
   }
-  return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod});
+  return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod}, players);
 }
 
 StepOutcome StageGameFolder() {
+  // Recorded before the first change to the game folder: from here on, a start cut short leaves the
+  // folder half staged or half restored, and the record tells the next start so.
+  if (!StagingRecordStands() && !platform::WriteFileWhole(kStagingRecord, kStagingRecordText)) {
+    Tell(MessageCatalogue::MsgCopyError);
+    return StepOutcome::Stop;
+  }
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
   if (InstallStartupFiles(".\\", kGameFolder) > 0) {
@@ -91,7 +127,9 @@ StepOutcome StageGameFolder() {
 }
 
 void RestoreGameFolder() {
-  CopyPluginPair(kBackupFolder, kGameFolder);
+  int plugins_failed = CopyPluginPair(kBackupFolder, kGameFolder);
   int failed = CopyGameFiles(kBackupFolder, kGameFolder);
   if (failed > 0) Tell(RestoreErrorText(failed));
+  // Only a folder that has every file of the backup back is the player's again.
+  if (failed == 0 && plugins_failed == 0) platform::RemoveFile(kStagingRecord);
 }

@@ -5,22 +5,32 @@
 
 #include "step_outcome.h"
 
+// The launcher's record, in the mod folder, that the game folder is staged: written whole before the
+// staging's first change to the game folder, deleted once a restore has put every file back. While it
+// stands, the game folder is the launcher's half-done work (a start cut short, a restore that failed),
+// and the next start repairs it without asking; without it, the game folder is the player's own.
+constexpr char kStagingRecord[] = ".\\GameFolderStaged.txt";
+
 // Makes sure the backup holds a complete and current copy of the player's 21 game files, and a copy of
 // each plug-in the player has. An incomplete backup brings the welcome box (No stops); a game folder whose
 // game.exe, PlugY.dll or D2Mod.dll differs by date from the backup's asks whether to back it up (Cancel
-// stops). A failed copy shows its error and stops. A game folder that is still staged (game.exe the mod's)
-// or lacks any game file (half staged or half restored by a start cut short) is never offered for
-// backup, and no copy of the 21 files is made from a game folder that lacks any of them, so the mod's
-// files never take the place of the player's in the backup. Every file of the backup is a whole copy or
-// absent: the 21 files are replaced as one set, or not at all. Unfinished copies that a crash left in the
-// backup or the game folder are deleted first.
+// stops), a game.exe that is missing too. A failed copy shows its error and stops. While the staging
+// record stands, the game folder is no game of the player's: the game.exe question is not asked, and
+// no copy of the 21 files is made from it; nor from a game folder that lacks any of them, so the mod's
+// files never take the place of the player's in the backup. Where the game folder is the player's, a
+// backup file dated as the player's file but of another size is no copy of it, and counts as missing.
+// Every file of the backup is a whole copy or absent: the 21 files are replaced as one set, or the set
+// is left incomplete (no game.exe). Unfinished copies that a crash left in the backup or the game folder
+// are deleted first.
 StepOutcome SecureBackup();
 
-// Takes the plug-ins and the 21 game files out of the game folder (files already gone are passed over)
-// and installs the mod's three start-up files. A failed install shows the copy error and stops.
+// Writes the staging record, then takes the plug-ins and the 21 game files out of the game folder (files
+// already gone are passed over) and installs the mod's three start-up files. A record that cannot be
+// written, or a failed install, shows the copy error and stops; without the record nothing is touched.
 StepOutcome StageGameFolder();
 
 // Copies the plug-ins and the 21 game files from the backup back into the game folder, each a whole copy,
 // so a file of the game folder is afterwards the backup's or as it was, never a broken one; failed copies
-// are reported in one box with their count.
+// of the game files are reported in one box with their count. Deletes the staging record once every copy
+// succeeded.
 void RestoreGameFolder();

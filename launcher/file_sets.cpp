@@ -37,36 +37,45 @@ namespace {
 
 bool IsGameExe(const GameFile& file) { return platform::FoldCase(file.target) == "GAME.EXE"; }
 
+// Moves the whole copy of `target`, finished under its temporary name, into its place: the file there
+// goes first, read-only or not, since it is one of the launcher's own copies.
+bool TakesPlace(const std::string& target) {
+  if (platform::FileSize(target) >= 0) platform::RemoveOwnFile(target);
+  return platform::FinishWholeCopy(target);
+}
+
 }  // namespace
 
 int CopyGameFilesAllOrNone(const std::string& source, const std::string& target) {
   int failed = FailedCopies(GameFileSet, source, target, platform::StartWholeCopy);
+  // game.exe leaves first and comes back last, after all the others: a set cut short while its files
+  // take their places (a kill) has no game.exe, so the next start finds it incomplete and copies it
+  // again, and never takes a mix of two games for the old one by game.exe's date.
+  const std::string game_exe = target + "game.exe";
+  if (failed == 0 && platform::FileSize(game_exe) != platform::kMissing && !platform::RemoveOwnFile(game_exe)) {
+    ++failed;
+  }
+  for (const GameFile& file : GameFileSet) {
+    if (failed == 0 && !IsGameExe(file) && !TakesPlace(target + file.target)) ++failed;
+  }
+  if (failed == 0 && !platform::FinishWholeCopy(game_exe)) ++failed;
   if (failed > 0) {
     for (const GameFile& file : GameFileSet) platform::DiscardUnfinishedCopy(target + file.target);
-    return failed;
-  }
-  // game.exe goes last, and only after all the others: its date is what the next start compares.
-  for (const GameFile& file : GameFileSet) {
-    if (!IsGameExe(file) && !platform::FinishWholeCopy(target + file.target)) ++failed;
-  }
-  for (const GameFile& file : GameFileSet) {
-    if (!IsGameExe(file)) continue;
-    if (failed > 0) {
-      platform::DiscardUnfinishedCopy(target + file.target);
-      ++failed;
-    } else if (!platform::FinishWholeCopy(target + file.target)) {
-      ++failed;
-    }
   }
   return failed;
 }
 
 int InstallStartupFiles(const std::string& source, const std::string& target) {
-  return FailedCopies(StartupFileSet, source, target, platform::CopyFileOver);
+  return FailedCopies(StartupFileSet, source, target, platform::CopyFileWhole);
 }
 
-void CopyPluginPair(const std::string& source, const std::string& target) {
-  for (const char* plugin : PluginPair) platform::CopyFileWhole(source + plugin, target + plugin);
+int CopyPluginPair(const std::string& source, const std::string& target) {
+  int failed = 0;
+  for (const char* plugin : PluginPair) {
+    if (platform::FileSize(source + plugin) == platform::kMissing) continue;
+    if (!platform::CopyFileWhole(source + plugin, target + plugin)) ++failed;
+  }
+  return failed;
 }
 
 void DiscardUnfinishedCopies(const std::string& folder) {

@@ -68,16 +68,18 @@ int CountMissingGameFiles(const std::string& folder);
 // is afterwards the source's file, with its last-write time, or as it was. Returns how many of the 21
 // copies failed.
 int CopyGameFiles(const std::string& source, const std::string& target);
-// Copies the game files from `source` to `target` as one set: all 21 are copied under their temporary
-// names first, and only when every copy is whole do they take their places, game.exe last. Otherwise
-// every temporary copy is deleted and `target` holds what it held before. Returns how many of the 21
-// copies failed; 0 when the set is in place. A set cut short while its files take their places (a kill)
-// leaves game.exe as it was, so its date still tells that the set was not copied.
+// Copies the game files from `source` to `target` (the backup, whose files are the launcher's own copies)
+// as one set: all 21 are copied under their temporary names first, and only when every copy is whole do
+// they take their places: the old game.exe goes first, the new one comes last. Otherwise every temporary
+// copy is deleted and `target` holds what it held before. Returns how many of the 21 copies failed; 0
+// when the set is in place. A set cut short while its files take their places (a kill, or a file that
+// cannot be replaced) lacks game.exe, so it counts as incomplete, never as the old set.
 int CopyGameFilesAllOrNone(const std::string& source, const std::string& target);
-// Copies the three start-up files; returns how many of the 3 copies failed.
+// Copies the three start-up files, each a whole copy; returns how many of the 3 copies failed.
 int InstallStartupFiles(const std::string& source, const std::string& target);
-// Copies the plug-ins, each a whole copy; a plug-in the source lacks is simply not copied.
-void CopyPluginPair(const std::string& source, const std::string& target);
+// Copies the plug-ins, each a whole copy; a plug-in the source lacks is simply not copied. Returns how
+// many of the plug-ins the source has could not be copied.
+int CopyPluginPair(const std::string& source, const std::string& target);
 // Deletes what copies into `folder` that were cut short (a crash, a kill) left under the temporary names
 // of the game files and plug-ins. Every other file stays, whatever its name.
 void DiscardUnfinishedCopies(const std::string& folder);

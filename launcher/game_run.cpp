@@ -15,15 +15,13 @@ const char kItemRatioFile[] = ".\\Data\\Global\\Excel\\itemratio.txt";
 }  // namespace
 
 StepOutcome WriteItemRatioFile() {
-  platform::File file(kItemRatioFile, platform::OpenMode::kUpdate);
+  std::string bytes;
   for (const char* entry = ItemRatioTable; std::string_view(entry) != "end"; entry += 3) {
-    char byte = static_cast<char>(HexValue(std::string("$") + entry) & 0xFF);
-    file.Write(std::string_view(&byte, 1));
+    bytes += static_cast<char>(HexValue(std::string("$") + entry) & 0xFF);
   }
-  // The file is opened without truncating it; a longer one left behind must not reach the game with stray
-  // bytes after the table.
-  file.EndHere();
-  file.Close();
+  // The whole file is the table: a longer one left behind must not reach the game with stray bytes after
+  // it, nor a half-written one with the old bytes after the new.
+  platform::WriteFileWhole(kItemRatioFile, bytes);
   return StepOutcome::Continue;
 }
 

@@ -5,15 +5,17 @@
 
 void EnsureUserConfig() {
   if (platform::FileSize("PlugY_user.ini") != platform::kMissing) return;
-  platform::File file("PlugY_user.ini", platform::OpenMode::kCreate);
-  for (const char* line : kUserConfigTemplate) file.WriteLine(line);
-  file.Close();
+  TextLines fresh;
+  for (const char* line : kUserConfigTemplate) fresh.WriteLine(line);
+  platform::WriteFileWhole("PlugY_user.ini", fresh.bytes);
 }
 
 void ComposePlugYConfig(const Preferences& preferences) {
-  platform::File out("PlugY.ini", platform::OpenMode::kCreate);
-  platform::File version("PlugY_ver.ini", platform::OpenMode::kRead);
-  platform::File user("PlugY_user.ini", platform::OpenMode::kRead);
-  WritePlugYConfig(version, user, preferences, out);
-  out.Close();
+  TextLines config;
+  {
+    platform::File version("PlugY_ver.ini", platform::OpenMode::kRead);
+    platform::File user("PlugY_user.ini", platform::OpenMode::kRead);
+    WritePlugYConfig(version, user, preferences, config);
+  }
+  platform::WriteFileWhole("PlugY.ini", config.bytes);
 }

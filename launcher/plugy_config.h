@@ -11,10 +11,12 @@
 #include "text.h"
 
 // Writes "PlugY_user.ini" from kUserConfigTemplate, the 50 lines of a fresh one, when no file or folder of
-// that name exists. An existing one is never rewritten, even when empty.
+// that name exists. An existing one is never rewritten, even when empty. The file is written whole or
+// not at all: one that cannot be written (a full disk) is left missing, and the next start writes it.
 void EnsureUserConfig();
 
-// Rebuilds "PlugY.ini" (see WritePlugYConfig). A file that cannot be replaced keeps its old contents.
+// Rebuilds "PlugY.ini" (see WritePlugYConfig), written whole: a file that cannot be replaced, or a full
+// disk, keeps the old one as it was.
 void ComposePlugYConfig(const Preferences& preferences);
 
 // The lines of "PlugY.ini", written to `out` (anything with WriteLine): the fixed head with the first

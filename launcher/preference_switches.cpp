@@ -7,9 +7,9 @@
 #include "platform.h"
 
 void SelectOverlayTable(const Preferences& preferences) {
-  platform::CopyFileOver(preferences.UseCharacterAuraGraphics ? ".\\Data\\Global\\Excel\\Overlay_1.txt"
-                                                              : ".\\Data\\Global\\Excel\\Overlay_0.txt",
-                         ".\\Data\\Global\\Excel\\Overlay.txt");
+  platform::CopyFileWhole(preferences.UseCharacterAuraGraphics ? ".\\Data\\Global\\Excel\\Overlay_1.txt"
+                                                               : ".\\Data\\Global\\Excel\\Overlay_0.txt",
+                          ".\\Data\\Global\\Excel\\Overlay.txt");
 }
 
 void SwitchPanelGraphics(const Preferences& preferences) {
@@ -24,18 +24,21 @@ void SwitchPanelGraphics(const Preferences& preferences) {
 }
 
 void SelectClientVariant(const Preferences& preferences) {
-  platform::CopyFileOver(preferences.NopickIsDefault ? ".\\D2Client_npk.dll" : ".\\D2Client_org.dll",
-                         ".\\D2Client.dll");
+  platform::CopyFileWhole(preferences.NopickIsDefault ? ".\\D2Client_npk.dll" : ".\\D2Client_org.dll",
+                          ".\\D2Client.dll");
 }
 
 void EnableUseFile() { platform::RenameFile(".\\data\\local\\USE.xxx", ".\\data\\local\\USE"); }
 
 StepOutcome InstallGraphicsLibrary() {
   int64_t written = platform::ListedLastWriteSeconds("D2Gfx.dll");
-  if (!platform::CopyFileOver("korrin\\korrin.dll", "D2Gfx.dll")) {
+  // The copy gets the earlier time before it takes the library's place, so D2Gfx.dll is never there with
+  // korrin.dll's time.
+  bool copied = platform::StartWholeCopy("korrin\\korrin.dll", "D2Gfx.dll");
+  if (copied) platform::SetLastWriteSeconds(platform::UnfinishedCopyOf("D2Gfx.dll"), written);
+  if (!copied || !platform::FinishWholeCopy("D2Gfx.dll")) {
     Tell(MessageCatalogue::MsgInitError);
     return StepOutcome::Stop;
   }
-  platform::SetLastWriteSeconds("D2Gfx.dll", written);
   return StepOutcome::Continue;
 }

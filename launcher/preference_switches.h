@@ -1,7 +1,8 @@
 // The player's preferences applied to the mod's files before every run: the overlay table, the panel
 // graphics and the client library are switched in the mod folder, the USE file is put in place, and the
 // mod's graphics library is installed as D2Gfx.dll. The switched files stay so until the next start.
-// Every failure but the last step's passes silently: the file keeps its previous state.
+// Every failure but the last step's passes silently: the file keeps its previous state. Every copy is
+// whole: a full disk or a kill never leaves a switched file half written.
 #pragma once
 
 #include "preferences.h"
@@ -23,5 +24,6 @@ void EnableUseFile();
 
 // Copies korrin\korrin.dll over D2Gfx.dll and gives D2Gfx.dll back its earlier last-write time, to the
 // second (1 January 1970 local time when there was none). A failed copy shows the initialisation error
-// and stops: the game is not started and the game folder stays staged for the next start to repair.
+// and stops, D2Gfx.dll as it was: the game is not started and the game folder stays staged for the next
+// start to repair.
 StepOutcome InstallGraphicsLibrary();

@@ -13,6 +13,8 @@ const char kSaveFolder[] = ".\\save\\";
 const char kBackupFolder[] = ".\\save\\backup\\";
 // The save files, by pattern, in the order they are handled.
 const char* const kSavePatterns[] = {"*.d2s", "*.d2x", "*.sss"};
+// A whole new copy of a save, named so while the older generations move to make room for it.
+const char kNewCopySuffix[] = ".vhnew";
 
 // The backup folder as one listing found it, kept in step with what the rotations do to it. Only names
 // it holds are deleted or moved: every other try would fail anyway, and asking for a missing name makes
@@ -32,21 +34,54 @@ class BackupFolder {
     return found == times_.end() ? 0 : found->second;
   }
 
-  // A fresh copy of the save is made first, under its temporary name. Only once it is whole do the
-  // generations move: the newest backup of `name` to ".000", that one to ".001", the oldest goes; then
-  // the fresh copy becomes the newest. A copy that fails (a full disk, a save that cannot be read)
-  // leaves every generation as it was. A move that fails leaves its files as they are, and the steps
-  // after it go on.
+  // A fresh copy of the save is made first, under its temporary name, and once it is whole it is named
+  // as the new copy (N.vhnew). Only then do the generations move: the newest backup of `name` to ".000",
+  // that one to ".001", the oldest goes; then the new copy becomes the newest. A copy that fails (a full
+  // disk, a save that cannot be read) leaves every generation as it was. A move that fails leaves its
+  // files as they are, and the steps after it go on.
   void Rotate(const std::string& name, int64_t save_time) {
     std::string newest = kBackupFolder + name;
     if (!platform::StartWholeCopy(kSaveFolder + name, newest)) return;
-    if (Has(name + ".001") && platform::RemoveFile(newest + ".001")) times_.erase(platform::FoldCase(name + ".001"));
-    Move(name + ".000", name + ".001");
-    Move(name, name + ".000");
-    if (platform::FinishWholeCopy(newest)) times_[platform::FoldCase(name)] = save_time;
+    if (!platform::MoveFileOver(platform::UnfinishedCopyOf(newest), newest + kNewCopySuffix)) {
+      platform::DiscardUnfinishedCopy(newest);
+      return;
+    }
+    times_[platform::FoldCase(name + kNewCopySuffix)] = save_time;
+    ShiftIn(name, false);
+  }
+
+  // Finishes the rotations that a crash or a kill cut short, found by their whole new copies: each goes
+  // on from the step it stopped at, so no generation is lost.
+  void FinishCutShortRotations() {
+    const size_t suffix = sizeof kNewCopySuffix - 1;
+    for (const char* pattern : kSavePatterns) {
+      for (const platform::FolderEntry& entry :
+           platform::ListFolder(kBackupFolder + std::string(pattern) + kNewCopySuffix)) {
+        if (!entry.is_folder) ShiftIn(entry.name.substr(0, entry.name.size() - suffix), true);
+      }
+    }
   }
 
  private:
+  // Moves the new copy of `name` in as its newest backup, the older generations one step back. A rotation
+  // cut short (`resumed`) tells by its files where it stopped: with the newest backup and ".000" both
+  // there, nothing had moved yet, or only the oldest had gone; with the newest but no ".000", ".000" had
+  // moved on to ".001"; with no newest, that had moved on to ".000" too.
+  void ShiftIn(const std::string& name, bool resumed) {
+    if (!resumed || (Has(name) && Has(name + ".000"))) {
+      if (Has(name + ".001") && platform::RemoveFile(kBackupFolder + name + ".001")) {
+        times_.erase(platform::FoldCase(name + ".001"));
+      }
+      Move(name + ".000", name + ".001");
+    }
+    Move(name, name + ".000");
+    std::string newest = kBackupFolder + name;
+    if (platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
+      times_[platform::FoldCase(name)] = times_[platform::FoldCase(name + kNewCopySuffix)];
+    }
+    times_.erase(platform::FoldCase(name + kNewCopySuffix));
+  }
+
   bool Has(const std::string& name) const { return times_.count(platform::FoldCase(name)) != 0; }
 
   void Move(const std::string& from, const std::string& to) {
@@ -83,6 +118,7 @@ void RotateSaveBackups() {
   }
   DiscardUnfinishedCopies();
   BackupFolder backups;
+  backups.FinishCutShortRotations();
   bool first = true;
   for (const char* pattern : kSavePatterns) {
     if (!first) platform::CreateFolder(".\\save\\backup");

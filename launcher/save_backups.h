@@ -10,5 +10,6 @@
 // rotates. The new copy is made before anything rotates, under a temporary name, and takes its place
 // only when whole: a save that cannot be read, or a full disk, leaves every generation as it was, so the
 // good backups are never pushed out by a copy that could not be made. Unfinished copies of saves that a
-// crash left in the backup folder are deleted first.
+// crash left in the backup folder are deleted first; a rotation that a crash cut short once its new copy
+// was whole is finished first, from the step it stopped at, so it costs no generation.
 void RotateSaveBackups();

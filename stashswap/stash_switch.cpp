@@ -14,6 +14,16 @@ bool Move(const char* from, const char* to) {
   return false;
 }
 
+// Parks the live stash as `parked`, then makes `parked_before` the live one. When that second rename
+// fails, the first is undone: the live stash stays live and nothing has changed, and the copy error is
+// shown all the same.
+void Swap(const char* parked, const char* parked_before) {
+  if (!Move(kLiveStash, parked)) return;
+  if (platform::RenameFile(parked_before, kLiveStash)) return;
+  platform::RenameFile(parked, kLiveStash);
+  Tell(StashMsgCopyError);
+}
+
 }  // namespace
 
 void SwitchSharedStash() {
@@ -29,11 +39,11 @@ void SwitchSharedStash() {
     case StashSwitch::kBringBackStash1:
       if (!Ask(StashMsgUsing1)) return;
       // An empty or missing live file is not parked; parked 1 still comes back.
-      if (platform::FileSize(kLiveStash) > 0 && !Move(kLiveStash, kParkedStash2)) return;
+      if (platform::FileSize(kLiveStash) > 0) return Swap(kParkedStash2, kParkedStash1);
       Move(kParkedStash1, kLiveStash);
       return;
     case StashSwitch::kBringBackStash2:
-      if (Ask(StashMsgUsing2) && Move(kLiveStash, kParkedStash1)) Move(kParkedStash2, kLiveStash);
+      if (Ask(StashMsgUsing2)) Swap(kParkedStash1, kParkedStash2);
       return;
     case StashSwitch::kNothing:
       return;

@@ -29,5 +29,6 @@ enum class StashSwitch {
 StashSwitch DecideStashSwitch(long long parked1_size, long long parked2_size);
 
 // The whole tool: refuses while a game window is open, decides, asks, renames. Every failed rename shows
-// the copy error and ends at once; a rename made before it stays.
+// the copy error and ends at once. A swap whose second rename fails puts the first back, so the player
+// is never left without a live stash.
 void SwitchSharedStash();

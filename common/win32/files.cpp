@@ -76,6 +76,14 @@ bool RenameFile(const std::string& from, const std::string& to) { return MoveFil
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != FALSE; }
 
+bool RemoveOwnFile(const std::string& path) {
+  // A copy takes its source's attributes; a read-only one is still ours to delete.
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  return DeleteFileA(path.c_str()) != FALSE;
+}
+
 bool MoveFileOver(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
@@ -110,15 +118,50 @@ bool FinishWholeCopy(const std::string& to) {
   return false;
 }
 
-void DiscardUnfinishedCopy(const std::string& to) {
-  // The copy takes the source's attributes; a read-only one is still ours to delete.
-  std::string unfinished = UnfinishedCopyOf(to);
-  SetFileAttributesA(unfinished.c_str(), FILE_ATTRIBUTE_NORMAL);
-  DeleteFileA(unfinished.c_str());
-}
+void DiscardUnfinishedCopy(const std::string& to) { RemoveOwnFile(UnfinishedCopyOf(to)); }
 
 bool CopyFileWhole(const std::string& from, const std::string& to) {
   return StartWholeCopy(from, to) && FinishWholeCopy(to);
+}
+
+namespace {
+
+// Writes the temporary file of `path` with `fill` (given the file open for writing) and writes it out
+// to the disk. False, with nothing left under the temporary name, when any write fails.
+template <typename Fill>
+bool WriteUnfinished(const std::string& path, Fill fill) {
+  std::string unfinished = UnfinishedCopyOf(path);
+  DiscardUnfinishedCopy(path);  // a leftover may carry the read-only attribute
+  File out(unfinished, OpenMode::kCreate);
+  fill(out);
+  if (out.Close() && WrittenOut(unfinished)) return true;
+  DiscardUnfinishedCopy(path);
+  return false;
+}
+
+}  // namespace
+
+bool WriteFileWhole(const std::string& path, std::string_view bytes) {
+  return WriteUnfinished(path, [&](File& out) { out.Write(bytes); }) && FinishWholeCopy(path);
+}
+
+bool OverwriteStartWhole(const std::string& path, std::string_view bytes) {
+  bool written = false;
+  {
+    File old(path, OpenMode::kUpdate);
+    if (!old.IsOpen()) return false;
+    written = WriteUnfinished(path, [&](File& out) {
+      out.Write(bytes);
+      // What the old file holds after as many bytes stays, byte for byte.
+      for (size_t skipped = 0; skipped < bytes.size() && old.Get() >= 0; ++skipped) {
+      }
+      for (int byte = old.Get(); byte >= 0; byte = old.Get()) {
+        char kept = static_cast<char>(byte);
+        out.Write(std::string_view(&kept, 1));
+      }
+    });
+  }  // closed: a file held open, even by us, cannot be replaced
+  return written && FinishWholeCopy(path);
 }
 
 bool CreateFolder(const std::string& path) {
@@ -252,12 +295,6 @@ void File::Write(std::string_view bytes) {
 void File::WriteLine(std::string_view line) {
   Write(line);
   Write("\r\n");
-}
-
-bool File::EndHere() {
-  if (!handle_) return false;
-  Flush();
-  return SetEndOfFile(handle_) != FALSE;
 }
 
 bool File::Close() {

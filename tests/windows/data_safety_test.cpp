@@ -20,10 +20,21 @@ bool IsBackedUp(const std::string& name) {
          same("D2Mod.dll");
 }
 
-// The staging of a start killed after it took the player's files out of the game folder.
+// A start killed while its game ran, and the game with it: the game folder is staged, as the launcher
+// left it, with all it keeps to know that.
+void KillWhileTheGameRuns(SampleInstallation& install) {
+  RunningProgram launcher(install.Launcher(), "", install.mod);
+  ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 1));
+  launcher.Kill();
+  DWORD game = StubGameStarts(install.StubGameLog()).back().process_id;
+  EXPECT_TRUE(KillProcessById(game)) << "process " << game << " did not end";
+}
+
+// The staging of a start killed after it took the player's files out of the game folder, before it
+// installed the mod's start-up files.
 void TakePlayersFilesOut(SampleInstallation& install) {
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((install.game + plugin).c_str());
-  for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
+  KillWhileTheGameRuns(install);
+  for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) DeleteFileA((install.game + name).c_str());
 }
 
 struct Row {
@@ -87,14 +98,7 @@ const Row kRows[] = {
        ASSERT_TRUE(RunLauncher(install, {IDOK}).ended);
        WriteBytes(install.mod + "korrin\\korrin.dll", korrin);
      }},
-    {"TheLauncherIsKilledWhileTheGameRuns", true,
-     [](SampleInstallation& install) {
-       RunningProgram launcher(install.Launcher(), "", install.mod);
-       ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 1));
-       launcher.Kill();
-       DWORD game = StubGameStarts(install.StubGameLog()).back().process_id;
-       EXPECT_TRUE(KillProcessById(game)) << "process " << game << " did not end";
-     }},
+    {"TheLauncherIsKilledWhileTheGameRuns", true, KillWhileTheGameRuns},
     {"TheGameCannotStart", true,
      [](SampleInstallation& install) {
        std::string game = ReadBytes(install.mod + "game.exe");

@@ -68,12 +68,12 @@ class FullDiskTest : public testing::Test {
     for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i);
     return Write(GeneratedGameFiles("player's ", sizes, plugins));
   }
-  // A patch that rewrote the 21 game files, each a little larger, and game.exe with a new date.
+  // A patch that rewrote the 21 game files, each a little larger and dated as the patch.
   std::vector<GeneratedFile> Patch() {
     long long sizes[21];
     for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i) + 16384;
     std::vector<GeneratedFile> files = Write(GeneratedGameFiles("patched ", sizes));
-    SetLocalWriteTime(install_->game + "game.exe", 2011, 5, 5, 12, 0);
+    for (const GeneratedFile& file : files) SetLocalWriteTime(install_->game + file.name, 2011, 5, 5, 12, 0);
     return files;
   }
   std::vector<GeneratedFile> Write(const std::vector<GeneratedFile>& files) {
