@@ -9,7 +9,7 @@
 // staging's first change to the game folder, deleted once a restore has put every file back. While it
 // stands, the game folder is the launcher's half-done work (a start cut short, a restore that failed),
 // and the next start repairs it without asking; without it, the game folder is the player's own.
-constexpr char kStagingRecord[] = ".\\GameFolderStaged.txt";
+constexpr char kStagingRecord[] = "GameFolderStaged.txt";
 
 // Makes sure the backup holds a complete and current copy of the player's 21 game files, and a copy of
 // each plug-in the player has. An incomplete backup brings the welcome box (No stops); a game folder whose

@@ -1,7 +1,8 @@
-// A full disk under the backup, the save backup and the game folder: every file the launcher leaves
-// there is whole or absent, and the next start with space again brings everything back. The disks are
-// small tmpfs mounts laid out by with_full_disks, which names their root in FULL_DISK_ROOT:
-//   ROOT/Diablo II/                    the game folder, with the mod folder in it
+// A full disk under the backup, the save backup, the game folder and the mod folder: every file the
+// programs leave there is whole or absent, and the next start with space again brings everything back.
+// The disks are small tmpfs mounts laid out by with_full_disks, which names their root in FULL_DISK_ROOT:
+//   ROOT/Diablo II/                    the game folder
+//   ROOT/Diablo II/vh300r/             the mod folder
 //   ROOT/Diablo II/vh300r/backup/      the backup of the game files
 //   ROOT/Diablo II/vh300r/save/backup/ the backups of the saves
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
+#include "plugy_user_template.h"
+#include "text.h"
+#include "window_reader.h"
 
 namespace {
 
@@ -193,7 +197,7 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
     RunningProgram launcher(install_->Launcher(), "", install_->mod);
     ASSERT_TRUE(WaitForStubGameStarts(install_->StubGameLog(), 1));
     // The disk of the game folder fills while the game runs.
-    DiskFiller full(install_->mod, 0);
+    DiskFiller full(install_->game, 0);
     EndStubGame(StubGameStarts(install_->StubGameLog())[0].process_id);
     MessageBoxSeen box;
     ASSERT_TRUE(AnswerMessageBox(launcher.Id(), IDOK, &box));
@@ -206,6 +210,91 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
   games_.Set(50);
   Start({}, {});
   EXPECT_EQ(Snapshot(install_->game, false), game_before);
+}
+
+// The unfinished copies under `folder` and its subfolders.
+std::vector<std::string> UnfinishedCopiesUnder(const std::string& folder) {
+  std::vector<std::string> found;
+  for (const auto& [path, contents] : TreeContents(folder)) {
+    if (path.find(".vhcopy") != std::string::npos) found.push_back(path);
+  }
+  return found;
+}
+
+TEST_F(FullDiskTest, APlugYUserIniThatDoesNotFitIsWrittenWholeAtTheNextStart) {
+  install_->MakeBackup();
+  std::string game_before = Snapshot(install_->game, false);
+  std::string mod = install_->mod;
+  games_.Set(60000);
+  {
+    // A start killed while its game ran: the next starts repair the game folder without a question.
+    RunningProgram launcher(install_->Launcher(), "", mod);
+    ASSERT_TRUE(WaitForStubGameStarts(install_->StubGameLog(), 1));
+    launcher.Kill();
+    EXPECT_TRUE(KillProcessById(StubGameStarts(install_->StubGameLog())[0].process_id));
+  }
+  games_.Set(50);
+  // The player deleted PlugY_user.ini for a clean one.
+  ASSERT_TRUE(DeleteFileA((mod + "PlugY_user.ini").c_str()));
+  // The player chose the other client library meanwhile, which this start copies over D2Client.dll.
+  WriteBytes(mod + "VH.ini",
+             "UseCharacterAuraGraphics=0\r\nAlwaysRegenMapInSP=1\r\nUseDemonOrbGraphics=0\r\nNopickIsDefault=1\r\n");
+  std::string plugy_ini = ReadBytes(mod + "PlugY.ini"), graphics = ReadBytes(mod + "D2Gfx.dll"),
+              client = ReadBytes(mod + "D2Client.dll");
+  {
+    // Not a byte free under the mod folder: nothing there can be written, and the graphics library
+    // cannot be installed, which stops the start.
+    DiskFiller full(mod, 0);
+    Start({IDOK}, {{MessageCatalogue::MsgInitError, kOk}});
+    EXPECT_FALSE(Exists(mod + "PlugY_user.ini")) << "no empty or partial file that later starts would keep";
+    EXPECT_EQ(ReadBytes(mod + "PlugY.ini"), plugy_ini);
+    EXPECT_EQ(ReadBytes(mod + "D2Client.dll"), client);
+    EXPECT_EQ(ReadBytes(mod + "D2Gfx.dll"), graphics);
+    EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
+  }
+  // With space again the next start writes it whole, and PlugY.ini gets the player's part again.
+  Start({}, {});
+  TextLines fresh;
+  for (const char* line : kUserConfigTemplate) fresh.WriteLine(line);
+  EXPECT_EQ(ReadBytes(mod + "PlugY_user.ini"), fresh.bytes);
+  EXPECT_NE(ReadBytes(mod + "PlugY.ini").find("\r\nSavePath=vh300r\\save\\\r\n"), std::string::npos);
+  EXPECT_EQ(Snapshot(install_->game, false), game_before);
+}
+
+TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
+  std::string mod = install_->mod, table = mod + "data\\global\\excel\\gamble.txt";
+  const std::string old_table = "name\tcode\r\nold row\told\r\n", choice(27, '\x01');
+  WriteBytes(table, old_table);
+  WriteBytes(mod + "lotsift.lst", "#ALWAYS\r\nring\trin\r\n#AXES\r\naxe\taxe\r\n");
+  WriteBytes(mod + "lotsift.sav", choice);
+  DiskFiller full(mod, 0);
+  RunningProgram tool(BuildFolder() + "gamblelist.exe", "", mod);
+  HWND window = WaitForMainWindow(tool.Id());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(Click(GetDlgItem(window, 34)));  // the apply button
+  MessageBoxSeen box;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box));
+  EXPECT_EQ(box.title, "Lotsift");
+  EXPECT_EQ(box.text, "gamble.txtを生成できません。");
+  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_TRUE(tool.WaitForExit(15000));
+  EXPECT_EQ(ReadBytes(table), old_table);
+  EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), choice);
+  EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
+}
+
+TEST_F(FullDiskTest, PreferencesThatDoNotFitKeepVHIni) {
+  std::string mod = install_->mod;
+  const std::string stored = "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\n";
+  WriteBytes(mod + "VH.ini", stored);
+  DiskFiller full(mod, 0);
+  RunningProgram tool(BuildFolder() + "prefs.exe", "", mod);
+  HWND window = WaitForMainWindow(tool.Id());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(Click(GetDlgItem(window, 12)));  // OK, which stores all four options
+  EXPECT_TRUE(tool.WaitForExit(15000));
+  EXPECT_EQ(ReadBytes(mod + "VH.ini"), stored) << "the stored options, as they were";
+  EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
 }
 
 }  // namespace

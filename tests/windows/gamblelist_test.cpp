@@ -379,8 +379,8 @@ TEST(GambleListTest, ApplyFailures) {
 }
 
 TEST(GambleListTest, AFullDiskIsNoSuccess) {
-  // The build lays out a mod folder whose gamble table is a link to /dev/full, where every write fails
-  // as on a full disk.
+  // The build lays out a mod folder whose gamble table is a link to /dev/full, a device that takes no
+  // byte and that no new table can take the place of. (FullDiskTest fills a real disk.)
   std::string mod = BuildFolder() + "..\\full_disk\\";
   if (platform::FileSize(mod + kTable) == platform::kMissing) GTEST_SKIP() << "no full disk here";
   WriteBytes(mod + "lotsift.lst", kMaster);

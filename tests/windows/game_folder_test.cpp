@@ -105,10 +105,12 @@ TEST(GameCycleTest, FirstStartBacksUpStagesRunsAndRestoresEverything) {
   EXPECT_EQ(StoredName(install.game + "game.exe"), "game.exe");
   EXPECT_EQ(ReadBytes(install.ItemRatioFile()), ReadBytes(BuildFolder() + "itemratio.txt"));
   EXPECT_EQ(ReadBytes(install.ItemRatioFile()).size(), 662u);
+  EXPECT_TRUE(Exists(install.StagingRecord())) << "the launcher knows the folder is staged";
 
   EndStubGame(game.process_id);
   launcher.ExpectEnd();
   EXPECT_FALSE(Exists(install.ItemRatioFile()));
+  EXPECT_FALSE(Exists(install.StagingRecord())) << "the folder is the player's again";
   EXPECT_EQ(Snapshot(install.game, false), before) << "the game folder must be as the player left it";
 }
 
@@ -163,6 +165,171 @@ TEST(GameCycleTest, APatchedGameIsOfferedForBackup) {
     launcher.Expect(refresh, kYesNoCancel, IDCANCEL);
     launcher.ExpectEnd();
     EXPECT_EQ(Snapshot(install.game), before);
+  }
+}
+
+TEST(GameCycleTest, APatchThatDroppedAFileIsOfferedForBackupAndKeptWhole) {
+  // Later patches of the game bring a new game.exe and drop files the older game had.
+  std::string refresh = RefreshText("game.exe ", "05/05/2011", "06/15/2010");
+  struct Answer {
+    const char* name;
+    int answer;
+    std::vector<std::pair<std::string, unsigned>> then;  // the boxes after the refresh box
+  } const answers[] = {
+      {"Cancel", IDCANCEL, {}},
+      {"Yes: a game folder that lacks a file cannot be backed up",
+       IDYES,
+       {{BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals), kOk}}},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.name);
+    SampleInstallation install;
+    install.MakeBackup();
+    install.PatchGame();
+    DeleteFileA((install.game + "D2Win.dll").c_str());
+    std::string game_before = Snapshot(install.game, false), backup_before = Snapshot(install.Backup());
+    LauncherRun launcher(install);
+    launcher.Expect(refresh, kYesNoCancel, a.answer);
+    for (const auto& [text, buttons] : a.then) launcher.Expect(text, buttons, IDOK);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), game_before) << "the patched game stays as it is";
+    EXPECT_EQ(Snapshot(install.Backup()), backup_before);
+  }
+}
+
+TEST(GameCycleTest, AFolderTheLauncherLeftHalfDoneIsRepairedWithoutAQuestion) {
+  // The launcher is killed while the game runs; what a kill a moment earlier or later would have left is
+  // then laid out from there: the start-up files not yet installed, or the restore not yet done.
+  struct HalfDone {
+    const char* name;
+    std::vector<const char*> present;  // the game files back in the game folder
+  } const states[] = {
+      {"half staged: the player's files out, the mod's not yet in", {}},
+      {"half restored: all back but game.exe and the archive",
+       {"Bnclient.dll", "D2Client.dll", "D2CMP.dll", "D2Common.dll", "D2DDraw.dll", "D2Direct3D.dll", "D2Game.dll",
+        "D2Gdi.dll", "D2Gfx.dll", "D2Glide.dll", "D2Lang.dll", "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
+        "D2Net.dll", "D2Sound.dll", "D2Win.dll", "Fog.dll", "Storm.dll"}},
+  };
+  for (const HalfDone& state : states) {
+    SCOPED_TRACE(state.name);
+    LongGames long_games;
+    SampleInstallation install;
+    install.AddPlugins();
+    install.MakeBackup();
+    std::string before = Snapshot(install.game, false);
+    {
+      LauncherRun killed(install);
+      StubGameStart game = killed.Game();
+      killed.Kill();
+      ASSERT_TRUE(KillProcessById(game.process_id)) << "the game did not end";
+    }
+    for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) DeleteFileA((install.game + name).c_str());
+    for (const char* name : state.present) {
+      CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE);
+    }
+
+    LauncherRun launcher(install);
+    StubGameStart game = launcher.Game(2);
+    ASSERT_NE(game.process_id, 0u) << "the start asked something, or did not start the game";
+    EndStubGame(game.process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), before);
+    EXPECT_FALSE(Exists(install.StagingRecord()));
+  }
+}
+
+TEST(GameCycleTest, AStagingRecordThatCannotBeWrittenStopsBeforeTheGameFolderChanges) {
+  SampleInstallation install;
+  install.MakeBackup();
+  CreateDirectoryA(install.StagingRecord().c_str(), nullptr);  // a folder where the record goes
+  std::string before = Snapshot(install.game, false);
+  LauncherRun launcher(install);
+  launcher.Expect(MessageCatalogue::MsgCopyError, kOk, IDOK);
+  launcher.ExpectEnd();
+  EXPECT_EQ(Snapshot(install.game, false), before);
+  EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 0u);
+}
+
+TEST(GameCycleTest, ARefreshCutShortWhileItsFilesMovedInIsNeverTakenForTheOldBackup) {
+  // The player patched every game file, and a refresh of the backup did not get all of the patched
+  // copies into place: the backup is incomplete then, not the old one, so no answer ever has the restore
+  // put a mix of two games into the game folder.
+  struct CutShort {
+    const char* name;
+    bool killed;  // killed while the copies took their places; else a backup file was in use
+  } const cases[] = {{"killed", true}, {"a backup file in use", false}};
+  for (const CutShort& cut : cases) {
+    SCOPED_TRACE(cut.name);
+    LongGames long_games;
+    SampleInstallation install;
+    install.MakeBackup();
+    Contents patched;
+    for (const char* name : kGameFileNames) {
+      patched[name] = "patched " + std::string(name);
+      WriteBytes(install.game + name, patched[name]);
+      SetLocalWriteTime(install.game + name, 2011, 5, 5, 12, 0);
+    }
+    std::string before = Snapshot(install.game, false);
+    if (cut.killed) {
+      // What the kill left: the old game.exe gone first, half the others the patch's already.
+      DeleteFileA((install.Backup() + "game.exe").c_str());
+      for (size_t i = 0; i < 10; ++i) {
+        std::string name = kGameFileNames[i];
+        CopyFileA((install.game + name).c_str(), (install.Backup() + name).c_str(), FALSE);
+      }
+    } else {
+      LockedFile in_use(install.Backup() + "D2Win.dll");
+      LauncherRun launcher(install);
+      launcher.Expect(RefreshText("game.exe ", "05/05/2011", "06/15/2010"), kYesNoCancel, IDYES);
+      launcher.Expect(BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals), kOk, IDOK);
+      launcher.ExpectEnd();
+    }
+    {
+      // The welcome box, not the refresh box whose No would keep the backup: No touches nothing.
+      LauncherRun launcher(install);
+      launcher.Expect(WelcomeText(), kYesNo, IDNO);
+      launcher.ExpectEnd();
+      EXPECT_EQ(Snapshot(install.game, false), before);
+    }
+    LauncherRun launcher(install);
+    launcher.Expect(WelcomeText(), kYesNo, IDYES);
+    EndStubGame(launcher.Game().process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(FolderContents(install.Backup()), patched);
+    EXPECT_EQ(Snapshot(install.game, false), before);
+  }
+}
+
+TEST(GameCycleTest, ABackupFileThatIsNoCopyOfThePlayersIsMadeAgain) {
+  // An empty or cut-short copy dated as the player's file (an older launcher's, a disk error's) is no
+  // copy of it; an older file of another date is an older copy, and stays.
+  struct Spoilt {
+    const char* name;
+    const char* file;
+    bool dated_as_players;
+    std::vector<std::pair<std::string, unsigned>> boxes;
+  } const cases[] = {
+      {"an empty game file dated as the player's", "D2Win.dll", true, {{WelcomeText(), kYesNo}}},
+      {"an empty plug-in dated as the player's", "PlugY.dll", true, {}},
+      {"an older game file", "D2Win.dll", false, {}},
+  };
+  for (const Spoilt& c : cases) {
+    SCOPED_TRACE(c.name);
+    LongGames long_games;
+    SampleInstallation install;
+    install.AddPlugins();
+    install.MakeBackup();
+    std::string spoilt = install.Backup() + c.file;
+    WriteBytes(spoilt, "");
+    ULARGE_INTEGER time;
+    time.QuadPart = WriteTime(install.game + c.file);
+    if (!c.dated_as_players) time.QuadPart -= 400 * 24 * 3600 * 10000000ULL;  // 400 days before
+    SetWriteTime(spoilt, FILETIME{time.LowPart, time.HighPart});
+    LauncherRun launcher(install);
+    for (const auto& [text, buttons] : c.boxes) launcher.Expect(text, buttons, IDYES);
+    EndStubGame(launcher.Game().process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(ReadBytes(spoilt), c.dated_as_players ? SampleInstallation::PlayerContents(c.file) : "");
   }
 }
 
@@ -266,6 +433,7 @@ TEST(GameCycleTest, FailedRestoreCopiesAreCounted) {
   launcher.ExpectEnd();
   EXPECT_FALSE(Exists(install.game + "Fog.dll"));
   EXPECT_EQ(ReadBytes(install.game + "D2Win.dll"), SampleInstallation::PlayerContents("D2Win.dll"));
+  EXPECT_TRUE(Exists(install.StagingRecord())) << "the folder is not the player's yet";
 }
 
 TEST(GameCycleTest, AGameThatCannotStartIsNotWaitedFor) {
@@ -322,12 +490,14 @@ TEST(GameCycleTest, TheLastLauncherToSeeNoGameRestores) {
   first.ExpectEnd();
   EXPECT_EQ(ReadBytes(install.ItemRatioFile()), "first launcher's table");
   EXPECT_EQ(ReadBytes(install.game + "Bnclient.dll"), SampleInstallation::ModContents("Bnclient.dll"));
+  EXPECT_TRUE(Exists(install.StagingRecord()));
 
   // The second game ends last: its launcher deletes and restores.
   EndStubGame(second_game.process_id);
   second.ExpectEnd();
   EXPECT_FALSE(Exists(install.ItemRatioFile()));
   EXPECT_EQ(Snapshot(install.game, false), before);
+  EXPECT_FALSE(Exists(install.StagingRecord()));
 }
 
 TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {

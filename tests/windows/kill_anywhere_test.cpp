@@ -1,8 +1,11 @@
 // Killed anywhere: the launcher is ended with TerminateProcess, as Task Manager, a crash or a power cut
 // ends it, at moments spread evenly over a whole start, on a sample installation whose game files have a
 // real game's sizes. After each kill a normal start, answered as a player who wants to play (Yes, else
-// OK), must leave the game folder and the backup byte for byte as the player's originals. Every kill is
-// a row of the table printed at the end: the start, the moment, what the folders held, the result.
+// OK), must leave everything the player and the next start rely on as one start without the kill leaves
+// it: the game folder and the backup byte for byte as the player's originals; the mod folder (PlugY's
+// configuration, the switched files, the graphics library) and the save backups byte for byte as after
+// that start. Every kill is a row of the table printed at the end: the start, the moment, what the
+// folders held, the result.
 //
 // KILL_MOMENTS sets how many moments each start is killed at (2 unless set); scripts/kill-anywhere runs
 // the full set.
@@ -19,6 +22,8 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "plugy_user_template.h"
+#include "text.h"
 
 namespace {
 
@@ -78,10 +83,67 @@ void EndChildrenOf(const RunningProgram& launcher) {
 // killed while it was being started can stay open in Wine's server after every process is gone.
 bool HeldOpen(const std::string& path) {
   KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                               nullptr));
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                nullptr));
   return !file.IsOpen() && Exists(path);
 }
+
+// The mod folder as the game and the next start rely on it: every file and folder under it but the backup
+// of the game files (which is checked against the player's originals), by its path, with its contents;
+// and the last-write time of D2Gfx.dll, which the launcher keeps.
+using ModState = std::map<std::string, std::string>;
+const char kGraphicsTime[] = "D2Gfx.dll: last written";
+
+ModState ReadModState(const std::string& mod) {
+  ModState state;
+  for (FolderEntries entry(mod + "*"); entry.Found();) {
+    std::string name = entry.found.cFileName;
+    if (entry.found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      if (name != "." && name != ".." && lstrcmpiA(name.c_str(), "backup") != 0) {
+        state[name + "\\"] = "";
+        for (const auto& [path, contents] : TreeContents(mod + name + "\\")) state[name + "\\" + path] = contents;
+      }
+    } else {
+      state[name] = ReadBytes(mod + name);
+    }
+    if (!entry.Next()) break;
+  }
+  state[kGraphicsTime] = std::to_string(WriteTime(mod + "D2Gfx.dll"));
+  return state;
+}
+
+// The paths where two states differ: ", PATH (what is wrong)" for each.
+std::string Differences(const ModState& wanted, const ModState& found) {
+  std::string differences;
+  for (const auto& [path, contents] : wanted) {
+    auto there = found.find(path);
+    if (there == found.end()) {
+      differences += ", " + path + " (missing)";
+    } else if (there->second != contents) {
+      differences += ", " + path + (path == kGraphicsTime ? " (another time)" : " (other contents)");
+    }
+  }
+  for (const auto& [path, contents] : found) {
+    if (!wanted.count(path)) differences += ", " + path + " (left over)";
+  }
+  return differences;
+}
+
+// The temporary files in a state: copies under way (.vhcopy) and new save copies waiting (.vhnew).
+std::string Temporaries(const ModState& state) {
+  std::string names;
+  for (const auto& [path, contents] : state) {
+    if (path.find(".vhcopy") != std::string::npos || path.find(".vhnew") != std::string::npos) {
+      names += (names.empty() ? "" : " and ") + path;
+    }
+  }
+  return names;
+}
+
+// The libraries the preferences copy within the mod folder: a few megabytes each, so that a kill can land
+// inside each copy.
+const char* const kSwitchedLibraries[] = {"D2Client_npk.dll", "D2Client_org.dll", "korrin\\korrin.dll"};
+constexpr long long kSwitchedLibrarySize = 6 << 20;
 
 // One row of the table.
 struct Row {
@@ -98,11 +160,34 @@ class KillBench {
       long long size = kRealGameFileSizes[name[1] == 'n' ? 0 : 1];
       WriteGenerated(install_.mod + name, std::string("mod's ") + name, size);
     }
+    for (const char* name : kSwitchedLibraries) {
+      WriteGenerated(install_.mod + name, std::string("mod's ") + name, kSwitchedLibrarySize);
+    }
+    // Every save has changed since its newest backup, and has three generations of backups, so that each
+    // start rotates them all: the oldest goes.
     saves_ = {{"Barb.d2s", 8192}, {"_LOD_SharedStashSave.sss", 262144}};
+    for (const auto& [name, size] : saves_) {
+      WriteGenerated(install_.mod + "save\\" + name, SaveSeed(name, kSaveVersion), size);
+      const char* generation[] = {"", ".000", ".001"};
+      for (int older = 0; older < 3; ++older) {
+        WriteGenerated(install_.mod + "save\\backup\\" + name + generation[older],
+                       SaveSeed(name, kSaveVersion - 1 - older), size);
+      }
+    }
+    // Where each start begins in the mod folder: the first start without PlugY_user.ini, a later one with
+    // it as the first start wrote it, and a repair start, after a kill, with the launcher's staging record.
+    initial_[0] = ReadModState(install_.mod);
+    TextLines fresh;
+    for (const char* line : kUserConfigTemplate) fresh.WriteLine(line);
+    initial_[1] = initial_[0];
+    initial_[1]["PlugY_user.ini"] = fresh.bytes;
+    initial_[2] = initial_[1];
+    initial_[2][kStagingRecord] = "left by a start that was killed\r\n";
   }
 
   // Runs `kind` to its end `runs` times, and returns how long its two parts took at the quickest run (the
-  // first run after files were laid out can be slower); the rows tell whether those runs too left
+  // first run after files were laid out can be slower). The first run leaves the mod folder as every
+  // start of `kind` must: the rows after it compare with that. The rows tell whether those runs too left
   // everything safe.
   Timeline Measure(StartKind kind, int runs, std::vector<Row>& rows) {
     Timeline quickest;
@@ -113,7 +198,8 @@ class KillBench {
       std::string note;
       bool ended = Run(kind, nullptr, &timeline, &note);
       row.held = Describe();
-      Finish(row, note + (ended ? "" : "the start did not end; "));
+      if (run == 0) after_[Index(kind)] = ReadModState(install_.mod);
+      Finish(kind, row, note + (ended ? "" : "the start did not end; "));
       rows.push_back(row);
       if (run == 0 || timeline.before_game < quickest.before_game) quickest.before_game = timeline.before_game;
       if (run == 0 || timeline.after_game < quickest.after_game) quickest.after_game = timeline.after_game;
@@ -141,13 +227,16 @@ class KillBench {
     }
     games_.Set(50);
     bool ended = RunAsPlayerWhoPlays(install_, 120000);
-    Finish(row, wine + (ended ? "" : "the normal start did not end; "));
+    Finish(kind, row, wine + (ended ? "" : "the normal start did not end; "));
     return row;
   }
 
  private:
-  // Lays out the game folder, the backup and the saves that `kind` starts from. Only what a safe row did
-  // not leave as it must be is written again.
+  static int Index(StartKind kind) { return kind == StartKind::First ? 0 : kind == StartKind::Normal ? 1 : 2; }
+
+  // Lays out the game folder, the backup and the mod folder that `kind` starts from. Of the player's game
+  // files, only what a safe row did not leave as it must be is written again; of the mod folder, only
+  // what differs.
   void Prepare(StartKind kind) {
     if (!known_good_) {
       for (const std::string& name : FolderFileNames(install_.game)) {
@@ -162,19 +251,37 @@ class KillBench {
       known_good_ = true;
     }
     if (kind == StartKind::First) RemoveTree(install_.Backup());
+    LayOutModState(initial_[Index(kind)]);
     if (kind == StartKind::Repair) {
       for (const GeneratedFile& file : players_) DeleteFileA((install_.game + file.name).c_str());
       for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
         CopyFileA((install_.mod + name).c_str(), (install_.game + name).c_str(), FALSE);
       }
     }
-    // Every save has changed since its last backup.
-    ++save_version_;
-    for (const auto& [name, size] : saves_) {
-      WriteGenerated(install_.mod + "save\\" + name, SaveSeed(name, save_version_), size);
-      SetLocalWriteTime(install_.mod + "save\\" + name, 2020, 1 + save_version_ / 28, 1 + save_version_ % 28, 12, 0);
-    }
+    for (const auto& [name, size] : saves_) SetLocalWriteTime(install_.mod + "save\\" + name, 2020, 1, 3, 12, 0);
     DeleteFileA(install_.StubGameLog().c_str());
+  }
+
+  // Makes the mod folder hold what `wanted` holds: what it lacks or holds otherwise is written, what it
+  // holds beyond that is deleted.
+  void LayOutModState(const ModState& wanted) {
+    ModState found = ReadModState(install_.mod);
+    for (const auto& [path, contents] : found) {
+      if (wanted.count(path) || path == kGraphicsTime || path.back() == '\\') continue;
+      SetFileAttributesA((install_.mod + path).c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA((install_.mod + path).c_str());
+    }
+    for (const auto& [path, contents] : wanted) {
+      if (path == kGraphicsTime) continue;
+      if (path.back() == '\\') {
+        CreateDirectoryA((install_.mod + path).c_str(), nullptr);
+      } else if (found.count(path) == 0 || found[path] != contents) {
+        WriteBytes(install_.mod + path, contents);
+      }
+    }
+    ULARGE_INTEGER time;
+    time.QuadPart = std::stoull(wanted.at(kGraphicsTime));
+    SetWriteTime(install_.mod + "D2Gfx.dll", FILETIME{time.LowPart, time.HighPart});
   }
 
   static std::string SaveSeed(const std::string& name, int version) { return name + " v" + std::to_string(version); }
@@ -262,8 +369,8 @@ class KillBench {
     held += Unfinished(install_.game) + "; backup: ";
     held +=
         Exists(install_.Backup()) ? std::to_string(backup_whole) + " whole" + Unfinished(install_.Backup()) : "none";
-    std::string saves = Unfinished(install_.mod + "save\\backup\\");
-    if (!saves.empty()) held += "; save backups:" + saves.substr(1);
+    std::string temporaries = Temporaries(ReadModState(install_.mod));
+    if (!temporaries.empty()) held += "; mod folder: " + temporaries;
     if (!broken.empty()) held += "; partial files:" + broken;
     return held;
   }
@@ -289,21 +396,36 @@ class KillBench {
     return ", unfinished " + listed;
   }
 
+  // What the mod's start-up file `name` may hold: the mod folder's file as it is now, or as it was when
+  // the start began (the preferences switch D2Client.dll after the staging copied it).
+  std::vector<std::string> ModsStartupFile(const std::string& name) {
+    if (name != "Bnclient.dll" && name != "D2Client.dll" && name != "game.exe") return {};
+    std::vector<std::string> versions{ReadBytes(install_.mod + name)};
+    for (const ModState& state : initial_) {
+      if (state.count(name)) versions.push_back(state.at(name));
+    }
+    return versions;
+  }
+
   // A start-up file of the mod that a kill cut short while the staging copied it into the game folder.
   bool IsPartOfModsStartupFile(const std::string& name) {
-    if (name != "Bnclient.dll" && name != "D2Client.dll" && name != "game.exe") return false;
-    std::string part = ReadBytes(install_.game + name), mods = ReadBytes(install_.mod + name);
-    return part.size() < mods.size() && mods.compare(0, part.size(), part) == 0;
+    std::string part = ReadBytes(install_.game + name);
+    for (const std::string& mods : ModsStartupFile(name)) {
+      if (part.size() < mods.size() && mods.compare(0, part.size(), part) == 0) return true;
+    }
+    return false;
   }
 
   bool IsModsStartupFile(const std::string& name) {
-    return (name == "Bnclient.dll" || name == "D2Client.dll" || name == "game.exe") && Exists(install_.game + name) &&
-           ReadBytes(install_.game + name) == ReadBytes(install_.mod + name);
+    if (!Exists(install_.game + name)) return false;
+    std::vector<std::string> versions = ModsStartupFile(name);
+    return std::find(versions.begin(), versions.end(), ReadBytes(install_.game + name)) != versions.end();
   }
 
-  // Checks that the game folder and the backup hold exactly the player's originals, and the save
-  // backups only whole copies of the saves, the newest the save itself; sets the row's result.
-  void Finish(Row& row, const std::string& note) {
+  // Checks that the game folder and the backup hold exactly the player's originals, the save backups
+  // the three generations one rotation leaves, and the mod folder what the start of `kind` without a kill
+  // left in it; sets the row's result.
+  void Finish(StartKind kind, Row& row, const std::string& note) {
     std::string faults;
     std::vector<std::string> expected{"Diablo II.exe"};
     for (const GeneratedFile& file : players_) {
@@ -321,19 +443,15 @@ class KillBench {
     }
     std::string backups = install_.mod + "save\\backup\\";
     for (const auto& [name, size] : saves_) {
-      if (!HoldsGenerated(backups + name, SaveSeed(name, save_version_), size)) faults += " save backup " + name;
-      for (const char* generation : {".000", ".001"}) {
-        if (!Exists(backups + name + generation)) continue;
-        bool whole = false;
-        for (int v = 1; v < save_version_ && !whole; ++v) {
-          whole = HoldsGenerated(backups + name + generation, SaveSeed(name, v), size);
+      const char* generation[] = {"", ".000", ".001"};
+      for (int older = 0; older < 3; ++older) {
+        if (!HoldsGenerated(backups + name + generation[older], SaveSeed(name, kSaveVersion - older), size)) {
+          faults += " save backup " + name + generation[older];
         }
-        if (!whole) faults += " save backup " + name + generation;
       }
     }
-    for (const std::string& name : FolderFileNames(backups)) {
-      if (name.find(".vhcopy") != std::string::npos) faults += " extra save backup " + name;
-    }
+    std::string mod = Differences(after_[Index(kind)], ReadModState(install_.mod));
+    if (!mod.empty()) faults += " mod folder: " + mod.substr(2);
     row.safe = faults.empty() && note.empty();
     known_good_ = faults.empty();
     row.result = row.safe ? "safe" : "NOT SAFE: " + note + (faults.empty() ? "" : "wrong:" + faults);
@@ -343,7 +461,9 @@ class KillBench {
   StubGameLength games_{60000};  // the test ends each game as soon as it runs
   std::vector<GeneratedFile> players_;
   std::vector<std::pair<std::string, long long>> saves_;
-  int save_version_ = 0;
+  static constexpr int kSaveVersion = 3;  // the saves' version; their backups hold the three before it
+  ModState initial_[3];                   // the mod folder each kind of start begins with
+  ModState after_[3];                     // the mod folder each kind of start leaves when it is not killed
   bool known_good_ = false;
 };
 

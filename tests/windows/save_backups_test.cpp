@@ -142,4 +142,32 @@ TEST(SaveBackupsTest, AnUnreadableSaveKeepsItsGenerations) {
   EXPECT_EQ(files["Sorc.d2s"], "other") << "the other saves are still backed up";
 }
 
+TEST(SaveBackupsTest, ARotationCutShortIsFinishedWithoutLosingAGeneration) {
+  // A start killed while the generations of a changed save moved: the new copy v4 was whole (named
+  // Wiz.d2s.vhnew) and the backups v3, v2, v1 had moved so far. The next start finishes the rotation.
+  struct CutShort {
+    const char* moved;
+    std::map<std::string, std::string> backups;
+  } const cases[] = {
+      {"nothing yet", {{"Wiz.d2s", "v3"}, {"Wiz.d2s.000", "v2"}, {"Wiz.d2s.001", "v1"}}},
+      {"the oldest gone", {{"Wiz.d2s", "v3"}, {"Wiz.d2s.000", "v2"}}},
+      {".000 moved to .001", {{"Wiz.d2s", "v3"}, {"Wiz.d2s.001", "v2"}}},
+      {"the newest moved to .000", {{"Wiz.d2s.000", "v3"}, {"Wiz.d2s.001", "v2"}}},
+  };
+  for (const CutShort& cut : cases) {
+    SCOPED_TRACE(cut.moved);
+    SavesInstallation install;
+    install.WriteSave("Wiz.d2s", "v4", 4);
+    for (const auto& [name, contents] : cut.backups) {
+      WriteBytes(install.Backup(name), contents);
+      SetLocalWriteTime(install.Backup(name), 2020, 3, contents[1] - '0', 12, 0, 0);
+    }
+    ASSERT_TRUE(CopyFileA(install.Save("Wiz.d2s").c_str(), install.Backup("Wiz.d2s.vhnew").c_str(), FALSE));
+    Start(install, false);
+    std::map<std::string, std::string> finished{{"Wiz.d2s", "v4"}, {"Wiz.d2s.000", "v3"}, {"Wiz.d2s.001", "v2"}};
+    EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), finished);
+    EXPECT_EQ(WriteTime(install.Backup("Wiz.d2s")), WriteTime(install.Save("Wiz.d2s")));
+  }
+}
+
 }  // namespace

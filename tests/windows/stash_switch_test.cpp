@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "driver.h"
 #include "files.h"
 
@@ -45,7 +47,8 @@ struct SwitchCase {
   StashFiles before;
   std::vector<std::pair<const char*, unsigned>> boxes;  // text and buttons, in order
   std::vector<int> answers;
-  StashFiles after;  // "<none>" for a name that must not exist
+  StashFiles after;                     // "<none>" for a name that must not exist
+  const std::string* in_use = nullptr;  // a stash file another program holds open meanwhile
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
@@ -56,8 +59,11 @@ TEST_P(StashSwitchTest, SwitchesAsTheRowSays) {
   const SwitchCase& c = GetParam();
   TemporaryFolder mod;
   Lay(mod.path, c.before);
+  std::optional<LockedFile> in_use;
+  if (c.in_use) in_use.emplace(mod.path + *c.in_use);
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
   ProgramRun run = RunAndAnswer(tool, c.answers);
+  in_use.reset();
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exit_code, 0u);
   ASSERT_EQ(run.boxes.size(), c.boxes.size());
@@ -78,74 +84,88 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A: no parked file.
         SwitchCase{"NoFilesAtAllYes",
-             {nullptr, nullptr, nullptr},
-             {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
-             {IDYES, IDOK},
-             {kNone, kNone, kNone}},
-        SwitchCase{"NoFilesAtAllNo", {nullptr, nullptr, nullptr}, {{StashMsgUsing2, kYesNo}}, {IDNO}, {kNone, kNone, kNone}},
+                   {nullptr, nullptr, nullptr},
+                   {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {kNone, kNone, kNone}},
+        SwitchCase{
+            "NoFilesAtAllNo", {nullptr, nullptr, nullptr}, {{StashMsgUsing2, kYesNo}}, {IDNO}, {kNone, kNone, kNone}},
         SwitchCase{"OnlyTheLiveFile",
-             {"stash two", nullptr, nullptr},
-             {{StashMsgUsing2, kYesNo}},
-             {IDYES},
-             {kNone, "stash two", kNone}},
+                   {"stash two", nullptr, nullptr},
+                   {{StashMsgUsing2, kYesNo}},
+                   {IDYES},
+                   {kNone, "stash two", kNone}},
         SwitchCase{"OnlyTheLiveFileNo",
-             {"stash two", nullptr, nullptr},
-             {{StashMsgUsing2, kYesNo}},
-             {IDNO},
-             {"stash two", kNone, kNone}},
+                   {"stash two", nullptr, nullptr},
+                   {{StashMsgUsing2, kYesNo}},
+                   {IDNO},
+                   {"stash two", kNone, kNone}},
         SwitchCase{"FoldersCountAsMissing",
-             {"stash two", "<folder>", "<folder>"},
-             {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
-             {IDYES, IDOK},
-             {"stash two", "<folder>", "<folder>"}},
+                   {"stash two", "<folder>", "<folder>"},
+                   {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {"stash two", "<folder>", "<folder>"}},
         // B: both parked.
         SwitchCase{"BothParked",
-             {"live", "parked one", "parked two"},
-             {{StashMsgBothParked, kOk}},
-             {IDOK},
-             {"live", "parked one", "parked two"}},
+                   {"live", "parked one", "parked two"},
+                   {{StashMsgBothParked, kOk}},
+                   {IDOK},
+                   {"live", "parked one", "parked two"}},
         // C: parked 1.
         SwitchCase{"Parked1AndLive",
-             {"stash one", "stash two", nullptr},
-             {{StashMsgUsing1, kYesNo}},
-             {IDYES},
-             {"stash two", kNone, "stash one"}},
+                   {"stash one", "stash two", nullptr},
+                   {{StashMsgUsing1, kYesNo}},
+                   {IDYES},
+                   {"stash two", kNone, "stash one"}},
         SwitchCase{"Parked1AndLiveNo",
-             {"stash one", "stash two", nullptr},
-             {{StashMsgUsing1, kYesNo}},
-             {IDNO},
-             {"stash one", "stash two", kNone}},
+                   {"stash one", "stash two", nullptr},
+                   {{StashMsgUsing1, kYesNo}},
+                   {IDNO},
+                   {"stash one", "stash two", kNone}},
         SwitchCase{"Parked1WithoutLive",
-             {nullptr, "stash two", nullptr},
-             {{StashMsgUsing1, kYesNo}},
-             {IDYES},
-             {"stash two", kNone, kNone}},
+                   {nullptr, "stash two", nullptr},
+                   {{StashMsgUsing1, kYesNo}},
+                   {IDYES},
+                   {"stash two", kNone, kNone}},
         SwitchCase{"Parked1AndAnEmptyLiveFile",
-             {"", "stash two", nullptr},
-             {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
-             {IDYES, IDOK},
-             {"", "stash two", kNone}},
+                   {"", "stash two", nullptr},
+                   {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {"", "stash two", kNone}},
         SwitchCase{"Parked1AndAnEmptyParked2",
-             {"stash one", "stash two", ""},
-             {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
-             {IDYES, IDOK},
-             {"stash one", "stash two", ""}},
+                   {"stash one", "stash two", ""},
+                   {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {"stash one", "stash two", ""}},
+        // The stash to bring back is in use: the parked live stash is put back.
+        SwitchCase{"Parked1InUse",
+                   {"stash one", "stash two", nullptr},
+                   {{StashMsgUsing1, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {"stash one", "stash two", kNone},
+                   &kParked1},
         // D: parked 2.
         SwitchCase{"Parked2AndLive",
-             {"stash two", nullptr, "stash one"},
-             {{StashMsgUsing2, kYesNo}},
-             {IDYES},
-             {"stash one", "stash two", kNone}},
+                   {"stash two", nullptr, "stash one"},
+                   {{StashMsgUsing2, kYesNo}},
+                   {IDYES},
+                   {"stash one", "stash two", kNone}},
         SwitchCase{"Parked2WithoutLive",
-             {nullptr, nullptr, "stash one"},
-             {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
-             {IDYES, IDOK},
-             {kNone, kNone, "stash one"}},
+                   {nullptr, nullptr, "stash one"},
+                   {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {kNone, kNone, "stash one"}},
+        SwitchCase{"Parked2InUse",
+                   {"stash two", nullptr, "stash one"},
+                   {{StashMsgUsing2, kYesNo}, {StashMsgCopyError, kOk}},
+                   {IDYES, IDOK},
+                   {"stash two", kNone, "stash one"},
+                   &kParked2},
         SwitchCase{"Parked2AndLiveNo",
-             {"stash two", nullptr, "stash one"},
-             {{StashMsgUsing2, kYesNo}},
-             {IDNO},
-             {"stash two", kNone, "stash one"}},
+                   {"stash two", nullptr, "stash one"},
+                   {{StashMsgUsing2, kYesNo}},
+                   {IDNO},
+                   {"stash two", kNone, "stash one"}},
         // E: only empty parked files.
         SwitchCase{"EmptyParked1", {"live", "", nullptr}, {}, {}, {"live", "", kNone}},
         SwitchCase{"BothEmpty", {nullptr, "", ""}, {}, {}, {kNone, "", ""}}),

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "backup.h"
 #include "driver.h"
 
 class SampleInstallation {
@@ -40,6 +41,8 @@ class SampleInstallation {
   // The player patches the game after the backup: game.exe gets new contents and the date 05/05/2011.
   void PatchGame() const;
   std::string Backup() const { return mod + "backup\\"; }
+  // The launcher's record that it staged the game folder.
+  std::string StagingRecord() const { return mod + kStagingRecord; }
   std::string ItemRatioFile() const { return mod + "Data\\Global\\Excel\\itemratio.txt"; }
 
   // Starts the launcher copied into the mod folder, in the mod folder, as the player does.
