@@ -40,11 +40,12 @@ int CountMissingBackupFiles(bool players_game_folder) {
   return missing;
 }
 
-// Copies the 21 game files into the backup, but only from the player's own game folder holding all of
-// them: a staged one (the record stands) or one that lacks any holds files of the mod's or too few, which
-// must never take the place of the player's originals in the backup.
-StepOutcome BackUpGameFiles(bool players_game_folder) {
-  if (!players_game_folder || CountMissingGameFiles(kGameFolder) > 0 ||
+// Copies the 21 game files into the backup, but only from a game folder that holds all of them, and
+// whose copy puts none of the mod's start-up files in place of the player's: a staged or half-restored
+// folder holds too few, or some of the mod's, which must never take the place of the player's originals
+// in the backup.
+StepOutcome BackUpGameFiles() {
+  if (CountMissingGameFiles(kGameFolder) > 0 || WouldBackUpStartupFile(".\\", kGameFolder, kBackupFolder) ||
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
@@ -92,14 +93,17 @@ StepOutcome SecureBackup() {
   bool players = !StagingRecordStands();
   if (CountMissingBackupFiles(players) > 0) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles(players) == StepOutcome::Stop) return StepOutcome::Stop;
-  } else if (players) {
-    // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's.
+    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+  } else {
+    // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
+    // or unless the launcher's own half-done work took it away. A game.exe of another date than the
+    // backup's and the mod's is the player's, record or not (a patch over a staged folder).
     std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
-    if (game_stamp != backup_stamp && game_stamp != ModGameDate) {
+    bool taken_away = !players && platform::FileSize("..\\game.exe") == platform::kMissing;
+    if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
       if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles(players) == StepOutcome::Stop) return StepOutcome::Stop;
+      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
     }
   }
 

@@ -65,6 +65,33 @@ int CopyGameFilesAllOrNone(const std::string& source, const std::string& target)
   return failed;
 }
 
+namespace {
+
+// Whether two files hold the same bytes; false when either cannot be read.
+bool SameBytes(const std::string& a, const std::string& b) {
+  if (platform::FileSize(a) < 0 || platform::FileSize(a) != platform::FileSize(b)) return false;
+  platform::File first(a, platform::OpenMode::kRead), second(b, platform::OpenMode::kRead);
+  if (!first.IsOpen() || !second.IsOpen()) return false;
+  for (int byte = first.Get(); byte >= 0; byte = first.Get()) {
+    if (second.Get() != byte) return false;
+  }
+  return second.Get() < 0;
+}
+
+}  // namespace
+
+bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, const std::string& backup) {
+  for (const StartupFile& file : StartupFileSet) {
+    std::string staged = game + file.target, backed_up = backup + file.target;
+    // A player whose own file is the very one the mod ships loses nothing by its copy.
+    if (SameBytes(mod + file.source, staged) && platform::FileSize(backed_up) != platform::kMissing &&
+        !SameBytes(staged, backed_up)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int InstallStartupFiles(const std::string& source, const std::string& target) {
   return FailedCopies(StartupFileSet, source, target, platform::CopyFileWhole);
 }

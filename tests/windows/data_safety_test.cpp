@@ -112,7 +112,7 @@ const Row kRows[] = {
     {"KilledWhileTheRestoreCopiedGameExe", true,
      [](SampleInstallation& install) {
        // Staged and run; the restore has put back the plug-ins and the first 19 files, and is cut short
-       // in the copy of game.exe, which has today's date.
+       // in the copy of game.exe: its first bytes under the temporary name.
        TakePlayersFilesOut(install);
        for (const char* name : kGameFileNames) {
          if (std::string(name) == "game.exe") break;
@@ -121,7 +121,7 @@ const Row kRows[] = {
        for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
          CopyFileA((install.Backup() + plugin).c_str(), (install.game + plugin).c_str(), FALSE);
        }
-       WriteBytes(install.game + "game.exe", ReadBytes(install.Backup() + "game.exe").substr(0, 5));
+       WriteBytes(install.game + "game.exe.vhcopy", ReadBytes(install.Backup() + "game.exe").substr(0, 5));
      }},
     // Unfinished copies left behind.
     {"KilledInTheMiddleOfCopies", true,

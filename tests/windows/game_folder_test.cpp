@@ -238,6 +238,63 @@ TEST(GameCycleTest, AFolderTheLauncherLeftHalfDoneIsRepairedWithoutAQuestion) {
   }
 }
 
+TEST(GameCycleTest, APatchOverAFolderLeftStagedIsStillOfferedForBackup) {
+  // The game crashed and left its folder staged; the player then installed a patch that wrote every game
+  // file. The record of the staging does not hide the patch.
+  for (int answer : {IDCANCEL, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "Yes" : "Cancel");
+    LongGames long_games;
+    SampleInstallation install;
+    install.MakeBackup();
+    {
+      LauncherRun killed(install);
+      StubGameStart game = killed.Game();
+      killed.Kill();
+      ASSERT_TRUE(KillProcessById(game.process_id)) << "the game did not end";
+    }
+    Contents patched;
+    for (const char* name : kGameFileNames) {
+      patched[name] = "patched " + std::string(name);
+      WriteBytes(install.game + name, patched[name]);
+      SetLocalWriteTime(install.game + name, 2011, 5, 5, 12, 0);
+    }
+    std::string before = Snapshot(install.game, false), backup_before = Snapshot(install.Backup());
+    LauncherRun launcher(install);
+    launcher.Expect(RefreshText("game.exe ", "05/05/2011", "06/15/2010"), kYesNoCancel, answer);
+    if (answer == IDYES) EndStubGame(launcher.Game(2).process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), before);
+    if (answer == IDYES) {
+      EXPECT_EQ(FolderContents(install.Backup()), patched);
+      EXPECT_FALSE(Exists(install.StagingRecord()));
+    } else {
+      EXPECT_EQ(Snapshot(install.Backup()), backup_before);
+    }
+  }
+}
+
+TEST(GameCycleTest, TheModsStartupFilesNeverTakeThePlayersPlaceInTheBackup) {
+  // An older launcher, which kept no record, staged the folder: it could not delete the player's files,
+  // which were read-only, and put the mod's start-up files over three of them. Its backup holds an empty
+  // copy of D2Win.dll dated as the player's, which brings the welcome box.
+  SampleInstallation install;
+  install.MakeBackup();
+  for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
+    CopyFileA((install.mod + name).c_str(), (install.game + name).c_str(), FALSE);
+  }
+  WriteBytes(install.Backup() + "D2Win.dll", "");
+  ULARGE_INTEGER time;
+  time.QuadPart = WriteTime(install.game + "D2Win.dll");
+  SetWriteTime(install.Backup() + "D2Win.dll", FILETIME{time.LowPart, time.HighPart});
+  std::string game_before = Snapshot(install.game, false), backup_before = Snapshot(install.Backup());
+  LauncherRun launcher(install);
+  launcher.Expect(WelcomeText(), kYesNo, IDYES);
+  launcher.Expect(BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals), kOk, IDOK);
+  launcher.ExpectEnd();
+  EXPECT_EQ(Snapshot(install.Backup()), backup_before) << "the player's Bnclient.dll, D2Client.dll, game.exe";
+  EXPECT_EQ(Snapshot(install.game, false), game_before);
+}
+
 TEST(GameCycleTest, AStagingRecordThatCannotBeWrittenStopsBeforeTheGameFolderChanges) {
   SampleInstallation install;
   install.MakeBackup();

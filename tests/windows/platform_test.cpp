@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <tuple>
 
@@ -106,6 +107,62 @@ TEST(RemoveFileTest, FailsForMissingLockedAndFolder) {
   EXPECT_TRUE(Exists(dir / "locked"));
   EXPECT_TRUE(platform::RemoveFile(dir / "file"));
   EXPECT_FALSE(Exists(dir / "file"));
+}
+
+TEST(RemoveFileTest, OwnFilesGoEvenReadOnly) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "copy", "took the read-only attribute of its source");
+  SetFileAttributesA((dir / "copy").c_str(), FILE_ATTRIBUTE_READONLY);
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  EXPECT_FALSE(platform::RemoveFile(dir / "copy")) << "a file of the player's that is read-only stays";
+  EXPECT_TRUE(platform::RemoveOwnFile(dir / "copy"));
+  EXPECT_FALSE(Exists(dir / "copy"));
+  EXPECT_FALSE(platform::RemoveOwnFile(dir / "folder"));
+  EXPECT_FALSE(platform::RemoveOwnFile(dir / "missing"));
+}
+
+// Whole writes: the target afterwards holds all the new bytes or, when the write fails, what it held
+// before; never anything under the temporary name.
+TEST(WriteFileWholeTest, ReplacesWholeOrLeavesTheTargetAsItWas) {
+  struct Case {
+    const char* name;
+    const char* target;  // relative to the test folder
+    bool (*write)(const std::string& path, std::string_view bytes);
+    const char* before;  // the target's contents before, nullptr for none
+    bool in_use;         // another program holds the target open
+    bool written;
+    const char* after;  // the target's contents after, nullptr for none
+  } const cases[] = {
+      {"a new file", "new", platform::WriteFileWhole, nullptr, false, true, "the new bytes"},
+      {"a longer file replaced", "old", platform::WriteFileWhole, "old bytes, longer than the new", false, true,
+       "the new bytes"},
+      {"a file in use", "old", platform::WriteFileWhole, "old bytes", true, false, "old bytes"},
+      {"no folder for it", "missing\\new", platform::WriteFileWhole, nullptr, false, false, nullptr},
+      {"the start of a longer file", "old", platform::OverwriteStartWhole, "old bytes, longer than the new", false,
+       true, "the new bytesnger than the new"},
+      {"the start of a shorter file", "old", platform::OverwriteStartWhole, "old", false, true, "the new bytes"},
+      {"the start of a new file", "new", platform::OverwriteStartWhole, nullptr, false, true, "the new bytes"},
+      {"the start of a file in use", "old", platform::OverwriteStartWhole, "old bytes", true, false, "old bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder dir;
+    if (c.before) WriteBytes(dir / c.target, c.before);
+    std::optional<LockedFile> in_use;
+    if (c.in_use) in_use.emplace(dir / c.target);
+    EXPECT_EQ(c.write(dir / c.target, "the new bytes"), c.written);
+    in_use.reset();
+    EXPECT_EQ(Exists(dir / c.target), c.after != nullptr);
+    if (c.after) {
+      EXPECT_EQ(ReadBytes(dir / c.target), c.after);
+    }
+    EXPECT_FALSE(Exists(platform::UnfinishedCopyOf(dir / c.target)));
+  }
+  TemporaryFolder dir;
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  EXPECT_FALSE(platform::WriteFileWhole(dir / "folder", "bytes")) << "a folder takes no file's place";
+  EXPECT_EQ(platform::FileSize(dir / "folder"), platform::kFolder);
+  EXPECT_FALSE(Exists(platform::UnfinishedCopyOf(dir / "folder")));
 }
 
 TEST(CreateFolderTest, RemovesTrailingBlanksAndSlashesFirst) {
