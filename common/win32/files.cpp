@@ -153,8 +153,7 @@ bool OverwriteStartWhole(const std::string& path, std::string_view bytes) {
     written = WriteUnfinished(path, [&](File& out) {
       out.Write(bytes);
       // What the old file holds after as many bytes stays, byte for byte.
-      for (size_t skipped = 0; skipped < bytes.size() && old.Get() >= 0; ++skipped) {
-      }
+      for (size_t i = 0; i < bytes.size(); ++i) old.Get();
       for (int byte = old.Get(); byte >= 0; byte = old.Get()) {
         char kept = static_cast<char>(byte);
         out.Write(std::string_view(&kept, 1));
