@@ -238,7 +238,8 @@ constexpr bool IdsFollowCreationOrder(std::span<const ControlSpec> controls) {
 struct WindowSpec {
   const char* title;
   int client_width, client_height;  // the outer size follows from these and the style
-  int x, y;                         // the outer top-left corner on the screen, not centred or moved
+  int x, y;                         // the outer top-left corner on the screen, not centred; moved up
+                                    // and left only as far as the screen's work area needs
   bool sizable;                     // a sizing border; neither kind has a minimize or maximize box
 };
 

@@ -3,6 +3,7 @@
 // commctrl.h builds on windows.h.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "display_text.h"
@@ -92,6 +93,22 @@ DWORD ControlStyle(ControlKind kind) {
   return 0;
 }
 
+// Where a window of `width` by `height` stands: at the corner the tool gives wherever the whole window
+// fits the work area of the screen that corner lies on (the screen less the taskbar). Where it would
+// reach past the work area's right or bottom edge, it moves left and up just enough, but never past the
+// work area's left or top edge. Laptops' screens are too low for the preferences window at y 456: 768
+// lines, or 864 where Windows scales 1920x1080 to 125 % for a program that knows nothing of scaling.
+POINT FittedCorner(const WindowSpec& spec, int width, int height) {
+  POINT corner = {spec.x, spec.y};
+  MONITORINFO screen = {};
+  screen.cbSize = sizeof screen;
+  if (!GetMonitorInfoA(MonitorFromPoint(corner, MONITOR_DEFAULTTONEAREST), &screen)) return corner;
+  const RECT& work = screen.rcWork;
+  corner.x = std::max(std::min(corner.x, work.right - width), work.left);
+  corner.y = std::max(std::min(corner.y, work.bottom - height), work.top);
+  return corner;
+}
+
 }  // namespace
 
 ToolWindow::~ToolWindow() {
@@ -116,8 +133,10 @@ bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> con
   DWORD style = WS_CAPTION | WS_SYSMENU | (spec.sizable ? WS_OVERLAPPED | WS_THICKFRAME : 0);
   RECT outer = {0, 0, spec.client_width, spec.client_height};
   AdjustWindowRect(&outer, style, FALSE);
-  HWND window = CreateJapaneseWindow(0, kWindowClass, spec.title, style, spec.x, spec.y, outer.right - outer.left,
-                                     outer.bottom - outer.top, nullptr, nullptr, instance);
+  int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  POINT corner = FittedCorner(spec, width, height);
+  HWND window = CreateJapaneseWindow(0, kWindowClass, spec.title, style, corner.x, corner.y, width, height, nullptr,
+                                     nullptr, instance);
   if (!window) return false;
   window_ = window;
   tab_order_ = tab_order;

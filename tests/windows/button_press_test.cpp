@@ -1,6 +1,7 @@
 // Every way the controls of the two tool windows are pressed, the player's and an assistive tool's: the
-// mouse, the keyboard (Space on the focused control) and a BM_CLICK sent from another program. Each press
-// must act at once, though nothing else happens on the display afterwards.
+// X server's own pointer and keyboard (Tab to the control, then Space), as a person's hand presses them;
+// the messages a mouse click and the keyboard put in the program's queue; and a BM_CLICK sent from
+// another program. Each press must act at once, though nothing else happens on the display afterwards.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -38,8 +39,8 @@ const Control kControls[] = {
     {"GambleCheckBox", "gamblelist.exe", 0, Reaction::Flips},
 };
 
-enum class Way { Mouse, Keyboard, SentClick };
-const char* const kWayNames[] = {"Mouse", "Keyboard", "SentClick"};
+enum class Way { RealPointer, RealKeyboard, Mouse, Keyboard, SentClick };
+const char* const kWayNames[] = {"RealPointer", "RealKeyboard", "Mouse", "Keyboard", "SentClick"};
 
 using Press = std::tuple<Control, Way>;
 
@@ -66,13 +67,21 @@ std::vector<int> CheckedCategories(HWND window) {
   return checked;
 }
 
-// Moves the keyboard focus to control `id` of `window` with Tab, as the player does.
-bool FocusWithTab(HWND window, int id) {
+// Moves the keyboard focus to control `id` of `window` with Tab, as the player does: `press` types one
+// Tab, and true when the focus moved.
+template <typename Tab>
+bool FocusWithTab(HWND window, int id, Tab press) {
   for (int presses = 0; presses < 40; ++presses) {
     if (FocusedControlId(window) == id) return true;
-    if (!PressTab(window)) return false;
+    if (!press()) return false;
   }
   return false;
+}
+
+// Types Tab with the X server's keyboard and waits for the focus in `window` to move.
+bool RealTab(HWND window) {
+  int before = FocusedControlId(window);
+  return RealKey("Tab") && WaitUntil([&] { return FocusedControlId(window) != before; }, 5000);
 }
 
 class ButtonPressTest : public testing::TestWithParam<Press> {};
@@ -98,11 +107,20 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   // message still to come would wake the tool by chance.
   ASSERT_TRUE(WaitUntilPainted(window));
   switch (way) {
+    case Way::RealPointer:
+      ASSERT_TRUE(RealClick(pressed));
+      break;
+    case Way::RealKeyboard:
+      // The player has the window in front, as after clicking its title.
+      ASSERT_TRUE(BringForward(window));
+      ASSERT_TRUE(FocusWithTab(window, control.id, [&] { return RealTab(window); }));
+      ASSERT_TRUE(RealKey("space"));
+      break;
     case Way::Mouse:
       ASSERT_TRUE(PostMouseClick(pressed));
       break;
     case Way::Keyboard:
-      ASSERT_TRUE(FocusWithTab(window, control.id));
+      ASSERT_TRUE(FocusWithTab(window, control.id, [&] { return PressTab(window); }));
       ASSERT_TRUE(PressKey(window, VK_SPACE));
       break;
     case Way::SentClick:
@@ -172,7 +190,8 @@ TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ButtonPressTest,
                          testing::Combine(testing::ValuesIn(kControls),
-                                          testing::Values(Way::Mouse, Way::Keyboard, Way::SentClick)),
+                                          testing::Values(Way::RealPointer, Way::RealKeyboard, Way::Mouse,
+                                                          Way::Keyboard, Way::SentClick)),
                          [](const testing::TestParamInfo<Press>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   kWayNames[static_cast<int>(std::get<1>(info.param))];

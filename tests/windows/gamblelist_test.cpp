@@ -105,6 +105,8 @@ TEST(GambleListTest, TheWindowAsThePlayerSeesIt) {
   SIZE client = ClientSize(tool.window);
   EXPECT_EQ(client.cx, 540);
   EXPECT_EQ(client.cy, 300);
+  // Where it stands by itself, on a screen large enough to hold it there.
+  ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 1024);
   RECT outer;
   GetWindowRect(tool.window, &outer);
   EXPECT_EQ(outer.left, 422);

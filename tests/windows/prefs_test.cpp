@@ -88,6 +88,8 @@ TEST(PrefsWindowTest, WindowAsThePlayerSeesIt) {
   SIZE client = ClientSize(window);
   EXPECT_EQ(client.cx, 417);
   EXPECT_EQ(client.cy, 448);
+  // Where it stands by itself, on a screen large enough to hold it there.
+  ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 1024);
   RECT outer = {};
   GetWindowRect(window, &outer);
   EXPECT_EQ(outer.left, 344);

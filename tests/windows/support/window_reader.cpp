@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "driver.h"
+#include "files.h"
 
 HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms, DWORD poll_ms) {
   HWND found = nullptr;
@@ -169,6 +170,43 @@ bool PostMouseClick(HWND control) {
   LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
   return PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, middle) && PostMessageA(control, WM_LBUTTONUP, 0, middle);
 }
+
+namespace {
+
+// Runs xdotool with `arguments` on the display of this Wine process, and waits until it has ended. Wine
+// starts a Linux program by its Unix path, but gives no handle that tells when it ends; a shell around it
+// writes its exit status into a file, which this process reads through drive Z:, Wine's view of the
+// Unix root.
+bool RunXdotool(const std::string& arguments) {
+  static int runs = 0;
+  std::string status = "/tmp/vh-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  std::string command = "/bin/sh -c \"/usr/bin/xdotool " + arguments + "; echo $? >" + status + "\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started = {};
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    return false;
+  }
+  if (started.hProcess) CloseHandle(started.hProcess);
+  if (started.hThread) CloseHandle(started.hThread);
+  std::string seen = "Z:" + status;
+  for (char& c : seen) c = c == '/' ? '\\' : c;
+  std::string code;
+  bool ended = WaitUntil([&] { return !(code = ReadBytes(seen)).empty(); }, 10000, 5);
+  DeleteFileA(seen.c_str());
+  return ended && code == "0\n";
+}
+
+}  // namespace
+
+bool RealClick(HWND control) {
+  RECT rect = {};
+  if (!GetWindowRect(control, &rect)) return false;
+  return RunXdotool("mousemove --sync " + std::to_string((rect.left + rect.right) / 2) + " " +
+                    std::to_string((rect.top + rect.bottom) / 2) + " click 1");
+}
+
+bool RealKey(const char* key) { return RunXdotool(std::string("key ") + key); }
 
 bool Click(HWND button, DWORD timeout_ms) {
   DWORD_PTR answer = 0;

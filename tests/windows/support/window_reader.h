@@ -74,9 +74,17 @@ int FocusedControlId(HWND window);
 [[nodiscard]] bool PressTab(HWND window, bool backward = false, DWORD timeout_ms = 5000);
 
 // Clicks the middle of `control` with the left mouse button: posts it the press and the release, the
-// messages a click puts in the program's queue. (The tool windows stand partly below the bottom of a
-// 768-pixel screen, out of the reach of the pointer.) False when they could not be posted.
+// messages a click puts in the program's queue. False when they could not be posted.
 [[nodiscard]] bool PostMouseClick(HWND control);
+
+// The X server's own pointer and keyboard: input made as a person's hand makes it, which travels from the
+// X server (xdotool, through its XTEST extension) through Wine's display driver to the window. Each runs
+// /usr/bin/xdotool on the X display of this desktop and waits for it; false when it could not run or
+// failed.
+// Moves the pointer to the middle of `control`, and presses and releases the left button there.
+[[nodiscard]] bool RealClick(HWND control);
+// Presses and releases `key` (an X key name: "Tab", "space") for the window that has the keyboard focus.
+[[nodiscard]] bool RealKey(const char* key);
 
 // Presses a button of any process as assistive tools do: sends it BM_CLICK, which also checks radio
 // buttons and check boxes (a WM_COMMAND would not), and waits up to `timeout_ms` (scaled) for the button

@@ -1,0 +1,68 @@
+// The tool windows on a laptop's screen, lower than where they stand by themselves: each window lies
+// wholly on the screen, moved up only as far as it must, and the X server's own pointer reaches its
+// buttons. ctest runs these tests once on the desktop of each laptop screen (1366x768 and 1536x864).
+#include <gtest/gtest.h>
+
+#include "driver.h"
+#include "files.h"
+#include "window_reader.h"
+
+namespace {
+
+// A laptop's screen, as a program that knows nothing of scaling sees it.
+SIZE Screen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+// Checks that `window` lies wholly on the screen, at the corner the tool gives (x, y) where it fits, else
+// moved up just enough.
+void ExpectOnScreen(HWND window, int x, int y) {
+  RECT outer = {};
+  ASSERT_TRUE(GetWindowRect(window, &outer));
+  SIZE screen = Screen();
+  EXPECT_GE(outer.left, 0);
+  EXPECT_GE(outer.top, 0);
+  EXPECT_LE(outer.right, screen.cx);
+  EXPECT_LE(outer.bottom, screen.cy);
+  EXPECT_EQ(outer.left, x) << "the window fits across: it keeps its place";
+  EXPECT_EQ(outer.top, std::min<LONG>(y, screen.cy - (outer.bottom - outer.top)));
+}
+
+TEST(LaptopScreenTest, ThePreferencesWindowFitsAndOkTakesTheRealPointer) {
+  ASSERT_LT(Screen().cy, 931) << "a laptop's screen, lower than the window's lower edge where it stands by itself";
+  TemporaryFolder folder;
+  RunningProgram prefs(BuildFolder() + "prefs.exe", "", folder.path);
+  HWND window = WaitForMainWindow(prefs.Id());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntilPainted(window));
+  ExpectOnScreen(window, 344, 456);
+  // The small-character aura graphics, then OK.
+  HWND aura = GetDlgItem(window, 2);
+  ASSERT_TRUE(RealClick(aura));
+  ASSERT_TRUE(WaitUntil([&] { return IsChecked(aura); }, 2000)) << "the option button did not take the click";
+  ASSERT_TRUE(RealClick(GetDlgItem(window, 12)));
+  DWORD exit_code = ~0u;
+  ASSERT_TRUE(prefs.WaitForExit(2000, &exit_code)) << "OK did not end the tool";
+  EXPECT_EQ(exit_code, 0u);
+  EXPECT_EQ(ReadBytes(folder / "VH.ini"),
+            "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=1\r\nUseDemonOrbGraphics=0\r\nNopickIsDefault=0\r\n");
+}
+
+TEST(LaptopScreenTest, TheGambleListWindowFitsAndExitTakesTheRealPointer) {
+  ASSERT_LT(Screen().cy, 1024) << "a laptop's screen";
+  TemporaryFolder folder;
+  for (const char* name : {"data", "data\\global", "data\\global\\excel"}) {
+    CreateDirectoryA((folder / name).c_str(), nullptr);
+  }
+  WriteBytes(folder / "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
+  WriteBytes(folder / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
+  RunningProgram tool(BuildFolder() + "gamblelist.exe", "", folder.path);
+  HWND window = WaitForMainWindow(tool.Id());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(WaitUntilPainted(window));
+  ExpectOnScreen(window, 422, 492);
+  ASSERT_TRUE(RealClick(GetDlgItem(window, 35)));  // 終了
+  DWORD exit_code = ~0u;
+  ASSERT_TRUE(tool.WaitForExit(2000, &exit_code)) << "終了 did not end the tool";
+  EXPECT_EQ(exit_code, 0u);
+}
+
+}  // namespace
