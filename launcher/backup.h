@@ -16,12 +16,12 @@ constexpr char kStagingRecord[] = "GameFolderStaged.txt";
 // game.exe, PlugY.dll or D2Mod.dll differs by date from the backup's asks whether to back it up (Cancel
 // stops), a game.exe that is missing too, but for one that the launcher's own staging took away (the
 // staging record stands). A failed copy shows its error and stops. No copy of the 21 files is made from a
-// game folder that lacks any of them, nor one whose copy would put any of the mod's start-up files in
-// place of a different file of the backup, so the mod's files never take the place of the player's. Where the game
-// folder is the player's (no staging record), a backup file dated as the player's file but of another size is no copy
-// of it, and counts as missing. Every file of the backup is a whole copy or absent: the 21 files are replaced as one
-// set, or the set is left incomplete (no game.exe). Unfinished copies that a crash left in the backup or the game
-// folder are deleted first.
+// game folder that lacks any of them, nor from one whose copy would put any of the mod's start-up files
+// in place of a different file of the backup, so the mod's files never take the place of the player's.
+// Where the game folder is the player's (no staging record), a backup file dated as the player's file but
+// of another size is no copy of it, and counts as missing. Every file of the backup is a whole copy or
+// absent: the 21 files are replaced as one set, or the set is left incomplete (no game.exe). Unfinished
+// copies that a crash left in the backup or the game folder are deleted first.
 StepOutcome SecureBackup();
 
 // Writes the staging record, then takes the plug-ins and the 21 game files out of the game folder (files

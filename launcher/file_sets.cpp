@@ -40,7 +40,7 @@ bool IsGameExe(const GameFile& file) { return platform::FoldCase(file.target) ==
 // Moves the whole copy of `target`, finished under its temporary name, into its place: the file there
 // goes first, read-only or not, since it is one of the launcher's own copies.
 bool TakesPlace(const std::string& target) {
-  if (platform::FileSize(target) >= 0) platform::RemoveOwnFile(target);
+  platform::RemoveOwnFile(target);
   return platform::FinishWholeCopy(target);
 }
 
@@ -69,7 +69,8 @@ namespace {
 
 // Whether two files hold the same bytes; false when either cannot be read.
 bool SameBytes(const std::string& a, const std::string& b) {
-  if (platform::FileSize(a) < 0 || platform::FileSize(a) != platform::FileSize(b)) return false;
+  long long size = platform::FileSize(a);
+  if (size < 0 || size != platform::FileSize(b)) return false;
   platform::File first(a, platform::OpenMode::kRead), second(b, platform::OpenMode::kRead);
   if (!first.IsOpen() || !second.IsOpen()) return false;
   for (int byte = first.Get(); byte >= 0; byte = first.Get()) {

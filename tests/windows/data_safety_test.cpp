@@ -20,20 +20,13 @@ bool IsBackedUp(const std::string& name) {
          same("D2Mod.dll");
 }
 
-// A start killed while its game ran, and the game with it: the game folder is staged, as the launcher
-// left it, with all it keeps to know that.
-void KillWhileTheGameRuns(SampleInstallation& install) {
-  RunningProgram launcher(install.Launcher(), "", install.mod);
-  ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 1));
-  launcher.Kill();
-  DWORD game = StubGameStarts(install.StubGameLog()).back().process_id;
-  EXPECT_TRUE(KillProcessById(game)) << "process " << game << " did not end";
-}
+// A start killed while its game ran, and the game with it: the game folder stays staged.
+void KilledWhileTheGameRan(SampleInstallation& install) { ASSERT_TRUE(KillWhileTheGameRuns(install)); }
 
 // The staging of a start killed after it took the player's files out of the game folder, before it
 // installed the mod's start-up files.
 void TakePlayersFilesOut(SampleInstallation& install) {
-  KillWhileTheGameRuns(install);
+  KilledWhileTheGameRan(install);
   for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) DeleteFileA((install.game + name).c_str());
 }
 
@@ -98,7 +91,7 @@ const Row kRows[] = {
        ASSERT_TRUE(RunLauncher(install, {IDOK}).ended);
        WriteBytes(install.mod + "korrin\\korrin.dll", korrin);
      }},
-    {"TheLauncherIsKilledWhileTheGameRuns", true, KillWhileTheGameRuns},
+    {"TheLauncherIsKilledWhileTheGameRuns", true, KilledWhileTheGameRan},
     {"TheGameCannotStart", true,
      [](SampleInstallation& install) {
        std::string game = ReadBytes(install.mod + "game.exe");

@@ -14,6 +14,7 @@
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
+#include "platform.h"
 #include "plugy_user_template.h"
 #include "text.h"
 #include "window_reader.h"
@@ -216,7 +217,7 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
 std::vector<std::string> UnfinishedCopiesUnder(const std::string& folder) {
   std::vector<std::string> found;
   for (const auto& [path, contents] : TreeContents(folder)) {
-    if (path.find(".vhcopy") != std::string::npos) found.push_back(path);
+    if (path.find(platform::kUnfinishedCopySuffix) != std::string::npos) found.push_back(path);
   }
   return found;
 }
@@ -225,14 +226,9 @@ TEST_F(FullDiskTest, APlugYUserIniThatDoesNotFitIsWrittenWholeAtTheNextStart) {
   install_->MakeBackup();
   std::string game_before = Snapshot(install_->game, false);
   std::string mod = install_->mod;
+  // A start killed while its game ran: the next starts repair the game folder without a question.
   games_.Set(60000);
-  {
-    // A start killed while its game ran: the next starts repair the game folder without a question.
-    RunningProgram launcher(install_->Launcher(), "", mod);
-    ASSERT_TRUE(WaitForStubGameStarts(install_->StubGameLog(), 1));
-    launcher.Kill();
-    EXPECT_TRUE(KillProcessById(StubGameStarts(install_->StubGameLog())[0].process_id));
-  }
+  ASSERT_TRUE(KillWhileTheGameRuns(*install_));
   games_.Set(50);
   // The player deleted PlugY_user.ini for a clean one.
   ASSERT_TRUE(DeleteFileA((mod + "PlugY_user.ini").c_str()));

@@ -217,12 +217,7 @@ TEST(GameCycleTest, AFolderTheLauncherLeftHalfDoneIsRepairedWithoutAQuestion) {
     install.AddPlugins();
     install.MakeBackup();
     std::string before = Snapshot(install.game, false);
-    {
-      LauncherRun killed(install);
-      StubGameStart game = killed.Game();
-      killed.Kill();
-      ASSERT_TRUE(KillProcessById(game.process_id)) << "the game did not end";
-    }
+    ASSERT_TRUE(KillWhileTheGameRuns(install));
     for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) DeleteFileA((install.game + name).c_str());
     for (const char* name : state.present) {
       CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE);
@@ -246,12 +241,7 @@ TEST(GameCycleTest, APatchOverAFolderLeftStagedIsStillOfferedForBackup) {
     LongGames long_games;
     SampleInstallation install;
     install.MakeBackup();
-    {
-      LauncherRun killed(install);
-      StubGameStart game = killed.Game();
-      killed.Kill();
-      ASSERT_TRUE(KillProcessById(game.process_id)) << "the game did not end";
-    }
+    ASSERT_TRUE(KillWhileTheGameRuns(install));
     Contents patched;
     for (const char* name : kGameFileNames) {
       patched[name] = "patched " + std::string(name);

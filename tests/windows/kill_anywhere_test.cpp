@@ -22,6 +22,7 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "platform.h"
 #include "plugy_user_template.h"
 #include "text.h"
 
@@ -133,7 +134,7 @@ std::string Differences(const ModState& wanted, const ModState& found) {
 std::string Temporaries(const ModState& state) {
   std::string names;
   for (const auto& [path, contents] : state) {
-    if (path.find(".vhcopy") != std::string::npos || path.find(".vhnew") != std::string::npos) {
+    if (path.find(platform::kUnfinishedCopySuffix) != std::string::npos || path.find(".vhnew") != std::string::npos) {
       names += (names.empty() ? "" : " and ") + path;
     }
   }

@@ -28,13 +28,12 @@
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
+#include "platform.h"
 
 namespace {
 
 constexpr unsigned long long kDefaultSeed = 20261217;
 constexpr int kDefaultStates = 30;
-// The name of a copy that the launcher has not finished yet: the target's name followed by this.
-constexpr char kUnfinished[] = ".vhcopy";
 
 // ---- Random numbers ----
 
@@ -174,7 +173,7 @@ class StateMaker {
   void BackupBeforeThePatch();
   // An unfinished copy of `file` into `path`, under its temporary name: the first part of its bytes.
   void Unfinished(const std::string& path, const PlayersFile& file) {
-    Write(path + kUnfinished, file, file.size * random_.Below(100) / 100);
+    Write(path + platform::kUnfinishedCopySuffix, file, file.size * random_.Below(100) / 100);
   }
   // Empties the backup's copies of `names`, dated as the player's files, as a copy cut short by a full
   // disk leaves them: Wine, and an older launcher's copy, stamp a failed copy with its source's date.
@@ -252,7 +251,7 @@ void StateMaker::StageAndKill(bool record) {
     // As the launcher deletes: a read-only file stays.
     if (step.action == Action::kDelete) DeleteFileA(step.path.c_str());
     if (step.action == Action::kCopy) {
-      std::string unfinished = step.path + kUnfinished;
+      std::string unfinished = step.path + platform::kUnfinishedCopySuffix;
       if (!CopyFileA(step.from.c_str(), unfinished.c_str(), FALSE) ||
           !MoveFileExA(unfinished.c_str(), step.path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         Remove(unfinished);
@@ -263,7 +262,8 @@ void StateMaker::StageAndKill(bool record) {
   std::string when = done == staged ? "while the game ran" : "after " + steps[done - 1].told;
   if (done < steps.size() && steps[done].action == Action::kCopy && random_.OneIn(2)) {
     std::string bytes = ReadBytes(steps[done].from);
-    WriteBytes(steps[done].path + kUnfinished, bytes.substr(0, bytes.size() * random_.Below(100) / 100));
+    WriteBytes(steps[done].path + platform::kUnfinishedCopySuffix,
+               bytes.substr(0, bytes.size() * random_.Below(100) / 100));
     when = "in the middle of " + steps[done].told;
   }
   Tell(std::string(record ? "staged by a start killed " : "staged by an older launcher (no record), killed ") + when);
@@ -336,13 +336,14 @@ std::string StateMaker::Make() {
           // copy was whole under its temporary name, game.exe had gone first, and so many of the others
           // had taken their places.
           BackupBeforeThePatch();
-          CopyIntoBackup(Names(false), kUnfinished);
+          CopyIntoBackup(Names(false), platform::kUnfinishedCopySuffix);
           Remove(Backup("game.exe"));
           int moved = random_.Below(20);
           for (int i = 0, left = moved; i < 21 && left > 0; ++i) {
             if (players_[i].name == "game.exe") continue;
             Remove(Backup(players_[i].name));
-            MoveFileA((Backup(players_[i].name) + kUnfinished).c_str(), Backup(players_[i].name).c_str());
+            MoveFileA((Backup(players_[i].name) + platform::kUnfinishedCopySuffix).c_str(),
+                      Backup(players_[i].name).c_str());
             --left;
           }
           Tell("a refresh killed while its files took their places: " + std::to_string(moved) +
@@ -386,7 +387,7 @@ std::string StateMaker::Make() {
         CreateDirectoryA(install_.Backup().c_str(), nullptr);
       }
       int whole = random_.Below(21);
-      CopyIntoBackup(std::vector<std::string>(kGameFileNames, kGameFileNames + whole), kUnfinished);
+      CopyIntoBackup(std::vector<std::string>(kGameFileNames, kGameFileNames + whole), platform::kUnfinishedCopySuffix);
       Unfinished(Backup(players_[whole].name), players_[whole]);
       Tell(std::string(kind == 1 ? "a refresh" : "a first start") + " killed while it copied " + players_[whole].name +
            " into the backup (" + std::to_string(whole) + " whole copies before it)");
@@ -434,34 +435,13 @@ std::string BoxName(const MessageBoxSeen& box) {
   return "another box";
 }
 
-// One start of the launcher, answered as a player who wants to play: Yes where a box has it, else OK.
-struct Start {
-  bool ended = false;
-  DWORD exit_code = ~0u;
-  std::string boxes;  // the boxes it showed, in order, with their answers
-  bool played = false;
-};
-
-Start StartAsAPlayerWhoPlays(const SampleInstallation& install) {
-  Start start;
-  RunningProgram launcher(install.Launcher(), "", install.mod);
-  for (DWORD begun = GetTickCount(); GetTickCount() - begun < Scaled(30000);) {
-    if (launcher.WaitForExit(20, &start.exit_code)) {
-      start.ended = true;
-      break;
-    }
-    MessageBoxSeen box;
-    bool yes = AnswerMessageBox(launcher.Id(), IDYES, &box, 20);
-    if (box.text.empty()) continue;
-    bool ok = !yes && AnswerMessageBox(launcher.Id(), IDOK, &box, 20);
-    start.boxes += (start.boxes.empty() ? "" : ", ") + BoxName(box) + (yes ? " (Yes)" : ok ? " (OK)" : " (unanswered)");
-    if (!yes && !ok) break;
+// The boxes of a start, in order, each with its answer: Yes where it has Yes, else OK.
+std::string BoxesAnswered(const ProgramRun& run) {
+  std::string boxes;
+  for (const MessageBoxSeen& box : run.boxes) {
+    boxes += (boxes.empty() ? "" : ", ") + BoxName(box) + (box.buttons == kOk ? " (OK)" : " (Yes)");
   }
-  if (!start.ended) {
-    for (const ListedProcess& child : launcher.Children()) (void)KillProcessById(child.id);
-  }
-  start.played = !StubGameStarts(install.StubGameLog()).empty();
-  return start;
+  return boxes.empty() ? "no box" : boxes;
 }
 
 // ---- The check ----
@@ -494,11 +474,13 @@ void DrawAndStart(unsigned long long seed, int index, const char* found) {
   std::vector<Held> before;
   for (const PlayersFile& file : maker.Players()) before.push_back(WhereHeld(install, file));
 
-  Start start = StartAsAPlayerWhoPlays(install);
+  ProgramRun run;
+  bool ended = RunAsPlayerWhoPlays(install, 30000, &run);
+  bool played = !StubGameStarts(install.StubGameLog()).empty();
 
   std::string faults;
-  if (!start.ended) faults += " the launcher did not end;";
-  if (start.ended && start.exit_code != 0) faults += " exit code " + std::to_string(start.exit_code) + ";";
+  if (!ended) faults += " the launcher did not end;";
+  if (ended && run.exit_code != 0) faults += " exit code " + std::to_string(run.exit_code) + ";";
   for (size_t i = 0; i < before.size(); ++i) {
     const PlayersFile& file = maker.Players()[i];
     Held after = WhereHeld(install, file);
@@ -509,12 +491,11 @@ void DrawAndStart(unsigned long long seed, int index, const char* found) {
                 ", in the backup: " + InPlaceOf(install, install.Backup() + BackupName(file.name), file.name) + ");";
     }
   }
-  printf("state %d%s: %s | %s | %s | %s\n", index, found, state.c_str(),
-         start.boxes.empty() ? "no box" : start.boxes.c_str(), start.played ? "played" : "not played",
-         faults.empty() ? "safe" : ("NOT SAFE:" + faults).c_str());
+  printf("state %d%s: %s | %s | %s | %s\n", index, found, state.c_str(), BoxesAnswered(run).c_str(),
+         played ? "played" : "not played", faults.empty() ? "safe" : ("NOT SAFE:" + faults).c_str());
   fflush(stdout);
   EXPECT_TRUE(faults.empty()) << "seed " << seed << ", state " << index << ": " << state
-                              << "\n  boxes: " << (start.boxes.empty() ? "none" : start.boxes) << "\n " << faults;
+                              << "\n  boxes: " << BoxesAnswered(run) << "\n " << faults;
 }
 
 // States in which a longer run found the launcher losing a file of the player's, before it was mended. The

@@ -103,16 +103,33 @@ ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>
   return RunAndAnswer(launcher, answers);
 }
 
-bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms) {
+bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms, ProgramRun* run) {
   RunningProgram launcher(install.Launcher(), "", install.mod);
-  for (DWORD start = GetTickCount(); GetTickCount() - start < Scaled(timeout_ms);) {
-    if (launcher.WaitForExit(20)) return true;
+  ProgramRun seen;
+  for (DWORD start = GetTickCount(); !seen.ended && GetTickCount() - start < Scaled(timeout_ms);) {
+    if (launcher.WaitForExit(20, &seen.exit_code)) {
+      seen.ended = true;
+      break;
+    }
     MessageBoxSeen box;
     // A box without Yes or OK ends the start: no answer would be the player's.
-    if (!AnswerMessageBox(launcher.Id(), IDYES, &box, 20) && !box.text.empty() &&
-        !AnswerMessageBox(launcher.Id(), IDOK, &box, 20)) {
-      return false;
-    }
+    bool answered = AnswerMessageBox(launcher.Id(), IDYES, &box, 20);
+    if (box.text.empty()) continue;
+    answered = answered || AnswerMessageBox(launcher.Id(), IDOK, &box, 20);
+    seen.boxes.push_back(box);
+    if (!answered) break;
   }
-  return false;
+  if (!seen.ended) {
+    for (const ListedProcess& child : launcher.Children()) (void)KillProcessById(child.id);
+  }
+  if (run) *run = seen;
+  return seen.ended;
+}
+
+bool KillWhileTheGameRuns(const SampleInstallation& install) {
+  size_t before = StubGameStarts(install.StubGameLog()).size();
+  RunningProgram launcher(install.Launcher(), "", install.mod);
+  if (!WaitForStubGameStarts(install.StubGameLog(), before + 1)) return false;
+  launcher.Kill();
+  return KillProcessById(StubGameStarts(install.StubGameLog()).back().process_id);
 }

@@ -63,8 +63,16 @@ class SampleInstallation {
 ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers = {});
 
 // Runs the launcher to its end as a player who wants to play: every box is answered Yes where it has a
-// Yes, else OK. False when a box has neither, or the launcher has not ended within `timeout_ms` (scaled).
-[[nodiscard]] bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms = 30000);
+// Yes, else OK. False when a box has neither, or the launcher has not ended within `timeout_ms` (scaled);
+// it is then killed, and the game it started with it. With `run`, the boxes it showed, in order, and its
+// exit code go there.
+[[nodiscard]] bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms = 30000,
+                                       ProgramRun* run = nullptr);
+
+// Starts the launcher and kills it while its game runs, and the game with it, as a crash does: the game
+// folder stays staged, with all the launcher keeps to know that. The games must run long enough for it
+// (StubGameLength). False when no game started, or the game did not end.
+[[nodiscard]] bool KillWhileTheGameRuns(const SampleInstallation& install);
 
 // The 21 game files by the names a player's installation carries them.
 extern const char* const kGameFileNames[21];
