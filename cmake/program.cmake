@@ -12,9 +12,12 @@ function(add_program name)
 endfunction()
 
 # Flags for the code that goes into the programs: no exceptions, and every function and datum in a
-# section of its own, so the linker drops what no program calls.
-set(PROGRAM_CODE_OPTIONS -fno-exceptions -ffunction-sections -fdata-sections)
-set(PROGRAM_LINK_OPTIONS "")
+# section of its own, so the linker drops what no program calls. The programs run one thread: a
+# function-local static needs no lock, which would pull in the thread runtime (six times a tool's size,
+# and imports Windows XP lacks).
+set(PROGRAM_CODE_OPTIONS -fno-exceptions -ffunction-sections -fdata-sections -fno-threadsafe-statics)
+# No build time in the PE header: the same sources give the same program, byte for byte.
+set(PROGRAM_LINK_OPTIONS -Wl,--no-insert-timestamp)
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   # 32-bit Windows unwinds a stack by its frames, not by tables. GCC's DWARF unwind tables serve only C++
   # exceptions, which the programs do not use, and each table entry would keep its function from being

@@ -36,7 +36,8 @@ if [ "$format" = pei-i386 ]; then
     version="$(header Major${field}Version).$(header Minor${field}Version)"
     [ "$version" = 5.1 ] || fail "${field/OSystem/OS} version $version in the header, not 5.01 (Windows XP)"
   done
-  [ "$size" -le 65536 ] || fail "$size bytes, more than 64 KiB"
+  limit=65536
+  [ "$size" -le $limit ] || fail "$size bytes, more than 64 KiB"
   # Imports as "dll function", the DLL name in lower case as the list writes it.
   imports=$(awk '/^\tDLL Name: / { dll = tolower($3); next }
                  dll != "" && /^\t[0-9a-f]+\t/ { print dll, $NF }
@@ -46,7 +47,7 @@ if [ "$format" = pei-i386 ]; then
   while read -r import; do
     fail "imports $import, not in $(basename "$list"): list it only once Windows XP SP3 is known to have it"
   done < <(grep -vxF -f <(grep -v '^#' "$list" | grep .) <<<"$imports")
-  shipped=", Windows XP subsystem 5.01, $(wc -l <<<"$imports") functions from the XP list"
+  shipped=" ($((limit - size)) under the 64 KiB limit), Windows XP subsystem 5.01, $(wc -l <<<"$imports") functions from the XP list"
 fi
 
 [ "$failed" = 0 ] && echo "$program: $format, GUI, icon group 1, version, no manifest, $size bytes$shipped, imports:" \

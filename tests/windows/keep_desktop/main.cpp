@@ -1,4 +1,4 @@
-// keep_desktop.exe: keeps a Wine desktop open for a whole test session (tests/windows/wine-session).
+// keep_desktop.exe: keeps a Wine desktop open for a whole test session (tests/windows/wine-desktops).
 //
 // Wine closes a desktop a second after the last program on it ends, and its desktop process ends with
 // it; the next program to show a window starts a new desktop process, which keeps that program's
