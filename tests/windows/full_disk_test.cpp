@@ -108,12 +108,7 @@ class FullDiskTest : public testing::Test {
   void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes) {
     ProgramRun run = RunLauncher(*install_, answers);
     EXPECT_TRUE(run.ended) << "the launcher did not end";
-    ASSERT_EQ(run.boxes.size(), boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      EXPECT_EQ(run.boxes[i].title, "VH 3.00 R");
-      EXPECT_EQ(run.boxes[i].text, boxes[i].first) << "box " << i;
-      EXPECT_EQ(run.boxes[i].buttons, boxes[i].second) << "box " << i;
-    }
+    EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", boxes));
   }
 
   std::string root_;
@@ -270,9 +265,7 @@ TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
   ASSERT_TRUE(Click(GetDlgItem(window, 34)));  // the apply button
   MessageBoxSeen box;
   ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box));
-  EXPECT_EQ(box.title, "Lotsift");
-  EXPECT_EQ(box.text, "gamble.txtを生成できません。");
-  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_EQ(box, (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
   EXPECT_TRUE(tool.WaitForExit(15000));
   EXPECT_EQ(ReadBytes(table), old_table);
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), choice);

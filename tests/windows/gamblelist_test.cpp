@@ -78,10 +78,7 @@ struct Tool {
     return seen;
   }
   void ExpectApplied() {
-    MessageBoxSeen box = AnswerBox();
-    EXPECT_EQ(box.title, "Diablo II Lotsift");
-    EXPECT_EQ(box.text, "新しいギャンブル・テーブルを生成しました。 ");
-    EXPECT_EQ(box.buttons, kOk);
+    EXPECT_EQ(AnswerBox(), (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
   }
   bool Ended() {
     DWORD code = 1;
@@ -300,10 +297,7 @@ void ExpectStartupRefusal(const std::string& folder, const char* text) {
   ProgramRun run = RunAndAnswer(tool, {IDOK});
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exit_code, 0u);
-  ASSERT_EQ(run.boxes.size(), 1u);
-  EXPECT_EQ(run.boxes[0].title, "Lotsift");
-  EXPECT_EQ(run.boxes[0].text, text);
-  EXPECT_EQ(run.boxes[0].buttons, kOk);
+  EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"Lotsift", text, kOk}}));
 }
 
 TEST(GambleListTest, StartUpFailures) {
@@ -337,10 +331,7 @@ TEST(GambleListTest, StartUpFailures) {
 // An apply that fails ends the tool with its box.
 void ExpectApplyFailure(Tool& tool, const char* title, const char* text) {
   tool.Press(34);
-  MessageBoxSeen box = tool.AnswerBox();
-  EXPECT_EQ(box.title, title);
-  EXPECT_EQ(box.text, text);
-  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{title, text, kOk}));
   EXPECT_TRUE(tool.Ended());
 }
 

@@ -25,9 +25,7 @@ class LauncherRun {
     MessageBoxSeen seen;
     ASSERT_TRUE(AnswerMessageBox(launcher_.Id(), answer, &seen))
         << "expected " << testing::PrintToString(text) << ", saw " << testing::PrintToString(seen.text);
-    EXPECT_EQ(seen.title, "VH 3.00 R");
-    EXPECT_EQ(seen.text, text);
-    EXPECT_EQ(seen.buttons, buttons);
+    EXPECT_EQ(seen, (MessageBoxSeen{"VH 3.00 R", text, buttons}));
   }
 
   // The launcher must end without showing another box, with exit code 0.

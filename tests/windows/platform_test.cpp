@@ -355,9 +355,7 @@ TEST(ShowMessageTest, ShowsTheButtonSetAndReturnsTheAnswer) {
     player.join();
     ASSERT_TRUE(answered);
     EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(seen.title, "VH 3.00 R");
-    EXPECT_EQ(seen.text, "\x83\x5C\r2");
-    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen, (MessageBoxSeen{"VH 3.00 R", "\x83\x5C\r2", c.buttons}));
   }
 }
 

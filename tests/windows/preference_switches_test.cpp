@@ -114,10 +114,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNext
   {
     ProgramRun run = RunLauncher(install, {IDOK});
     ASSERT_TRUE(run.ended);
-    ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
-    EXPECT_EQ(run.boxes[0].text, "ファイルの初期化エラーです。");
-    EXPECT_EQ(run.boxes[0].buttons, kOk);
+    EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"VH 3.00 R", "ファイルの初期化エラーです。", kOk}}));
   }
   EXPECT_TRUE(StubGameStarts(install.StubGameLog()).empty()) << "no game was started";
   EXPECT_FALSE(Exists(install.game + "D2Win.dll")) << "the game folder stays staged";
