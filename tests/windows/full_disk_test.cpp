@@ -12,10 +12,12 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_window.h"
 #include "installation.h"
 #include "messages.h"
 #include "platform.h"
 #include "plugy_user_template.h"
+#include "preferences_window.h"
 #include "text.h"
 #include "window_reader.h"
 
@@ -262,7 +264,7 @@ TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
   RunningProgram tool(BuildFolder() + "gamblelist.exe", "", mod);
   HWND window = WaitForMainWindow(tool.Id());
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Click(GetDlgItem(window, 34)));  // the apply button
+  ASSERT_TRUE(Click(GetDlgItem(window, kApplyButton)));
   MessageBoxSeen box;
   ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box));
   EXPECT_EQ(box, (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
@@ -280,7 +282,7 @@ TEST_F(FullDiskTest, PreferencesThatDoNotFitKeepVHIni) {
   RunningProgram tool(BuildFolder() + "prefs.exe", "", mod);
   HWND window = WaitForMainWindow(tool.Id());
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Click(GetDlgItem(window, 12)));  // OK, which stores all four options
+  ASSERT_TRUE(Click(GetDlgItem(window, kOkButton)));  // which stores all four options
   EXPECT_TRUE(tool.WaitForExit(15000));
   EXPECT_EQ(ReadBytes(mod + "VH.ini"), stored) << "the stored options, as they were";
   EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());

@@ -6,11 +6,15 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_window.h"
 #include "platform.h"
 #include "tool_window_check.h"
 #include "window_reader.h"
 
 namespace {
+
+// The check boxes the tests tick by name: check box i stands for category i.
+constexpr int kAxesBox = 0, kSorceressItemsBox = 26;
 
 const char kTable[] = "data\\global\\excel\\gamble.txt";
 const char kOldTable[] = "name\tcode\r\nold row\told\r\n";
@@ -108,7 +112,7 @@ TEST(GambleListTest, TheWindowAsThePlayerSeesIt) {
           {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 440, 260, 80, 25, "終了"},
       });
   ExpectControls(tool, expected);
-  tool.Press(35);
+  tool.Press(kExitButton);
   EXPECT_TRUE(tool.Ended());
 }
 
@@ -131,7 +135,7 @@ TEST(GambleListTest, StartsWithTheStoredChoice) {
     Tool tool(mod.path);
     ASSERT_TRUE(tool.Shown());
     EXPECT_EQ(tool.Checked(), c.checked);
-    tool.Press(35);
+    tool.Press(kExitButton);
     EXPECT_TRUE(tool.Ended());
     EXPECT_EQ(mod.Table(), kOldTable) << "leaving stores nothing";
     EXPECT_EQ(mod.Selection(), c.stored.value_or("")) << "a missing file is created empty";
@@ -141,18 +145,18 @@ TEST(GambleListTest, StartsWithTheStoredChoice) {
 TEST(GambleListTest, SelectAllThenApply) {
   ModFolder mod(std::string("\x01", 1));
   Tool tool(mod.path);
-  tool.Press(32);
+  tool.Press(kSelectAllButton);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked() == All(); }));
-  tool.Press(34);
+  tool.Press(kApplyButton);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAllRows);
   EXPECT_EQ(mod.Selection(), Flags(1));
   // The window stays, and a second apply writes the same files.
-  tool.Press(34);
+  tool.Press(kApplyButton);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAllRows);
   EXPECT_EQ(mod.Selection(), Flags(1));
-  tool.Press(35);
+  tool.Press(kExitButton);
   EXPECT_TRUE(tool.Ended());
 }
 
@@ -160,11 +164,11 @@ TEST(GambleListTest, ClearAllThenApplyOffersOnlyTheAlwaysRowsAndTheNextStartOffe
   ModFolder mod;
   {
     Tool tool(mod.path);
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
-    tool.Press(34);
+    tool.Press(kApplyButton);
     tool.ExpectApplied();
-    tool.Press(35);
+    tool.Press(kExitButton);
     EXPECT_TRUE(tool.Ended());
   }
   EXPECT_EQ(mod.Table(), kAlwaysRows);
@@ -176,11 +180,11 @@ TEST(GambleListTest, ClearAllThenApplyOffersOnlyTheAlwaysRowsAndTheNextStartOffe
 TEST(GambleListTest, ApplyWritesTheCheckedCategoriesAndKeepsTheTailOfALongerFile) {
   ModFolder mod(Flags(0) + "tail");
   Tool tool(mod.path);
-  tool.Press(33);
+  tool.Press(kClearAllButton);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
-  tool.Press(0);   // ticks axes
-  tool.Press(26);  // and sorceress items
-  tool.Press(34);
+  tool.Press(kAxesBox);
+  tool.Press(kSorceressItemsBox);
+  tool.Press(kApplyButton);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAlwaysRows + "hand axe\thax\r\naxe\taxe\r\neagle orb\tob1\r\ngreat axe\tgax\r\n");
   EXPECT_EQ(mod.Selection(), "\x01" + Flags(0, 25) + "\x01" + "tail");
@@ -191,7 +195,7 @@ TEST(GambleListTest, LeavingStoresNothing) {
     const char* name;
     void (*leave)(Tool&);
   } ways[] = {
-      {"exit", [](Tool& tool) { tool.Press(35); }},
+      {"exit", [](Tool& tool) { tool.Press(kExitButton); }},
       {"close box", [](Tool& tool) { PostMessageA(tool.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"Alt+F4", [](Tool& tool) { PostMessageA(tool.Window(), WM_CLOSE, 0, 0); }},
   };
@@ -200,7 +204,7 @@ TEST(GambleListTest, LeavingStoresNothing) {
     ModFolder mod(Flags(1));
     std::string before = Snapshot(mod.path);
     Tool tool(mod.path);
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     way.leave(tool);
     EXPECT_TRUE(tool.Ended());
     EXPECT_EQ(Snapshot(mod.path), before);
@@ -209,9 +213,9 @@ TEST(GambleListTest, LeavingStoresNothing) {
 
 TEST(GambleListTest, TabAndShiftTabWalkTheBoxesAndButtonsWithWrapAround) {
   std::vector<int> forward = All();
-  for (int id : {32, 33, 34, 35, 0}) forward.push_back(id);
-  std::vector<int> backward(forward.rbegin() + 1, forward.rend());  // 35 down to 0
-  backward.push_back(35);
+  forward.insert(forward.end(), {kSelectAllButton, kClearAllButton, kApplyButton, kExitButton, kAxesBox});
+  std::vector<int> backward(forward.rbegin() + 1, forward.rend());  // 終了 down to アックス
+  backward.push_back(kExitButton);
   for (bool back : {false, true}) {
     SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
     ModFolder mod;
@@ -260,7 +264,7 @@ TEST(GambleListTest, StartUpFailures) {
     Tool tool(mod.path);
     ASSERT_TRUE(tool.Shown());
     EXPECT_EQ(ReadBytes(mod.path + "lotsift.lst"), "");
-    tool.Press(34);
+    tool.Press(kApplyButton);
     tool.ExpectApplied();
     EXPECT_EQ(mod.Table(), "name\tcode\r\n");
   }
@@ -268,7 +272,7 @@ TEST(GambleListTest, StartUpFailures) {
 
 // An apply that fails ends the tool with its box.
 void ExpectApplyFailure(Tool& tool, const char* title, const char* text) {
-  tool.Press(34);
+  tool.Press(kApplyButton);
   EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{title, text, kOk}));
   EXPECT_TRUE(tool.Ended());
 }
@@ -303,7 +307,7 @@ TEST(GambleListTest, ApplyFailures) {
     ASSERT_TRUE(tool.Shown());
     std::optional<LockedFile> held;
     if (c.held) held.emplace(mod.path + c.held);
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     ExpectApplyFailure(tool, c.title, c.text);
     c.expect_after(mod);
   }
@@ -319,7 +323,7 @@ TEST(GambleListTest, AFullDiskIsNoSuccess) {
   {
     Tool tool(mod);
     ASSERT_TRUE(tool.Shown());
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
   }
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), Flags(1)) << "no choice is stored over a lost table";

@@ -7,6 +7,7 @@
 
 #include "driver.h"
 #include "files.h"
+#include "preferences_window.h"
 #include "tool_window_check.h"
 #include "window_reader.h"
 
@@ -19,10 +20,9 @@ const std::string kDefaultsText =
 const std::string kOthersText =
     "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\nUseDemonOrbGraphics=1\r\nNopickIsDefault=1\r\n";
 
-// The radio buttons of the four options, the default's first.
-constexpr int kDefaultButtons[4] = {1, 4, 7, 10};
-constexpr int kOtherButtons[4] = {2, 5, 8, 11};
-constexpr int kOkButton = 12, kCancelButton = 13;
+// The radio buttons of the four options: the defaults', the others'.
+const std::vector<int> kDefaults = {kAuraDefault, kRegenDefault, kOrbDefault, kNopickDefault};
+const std::vector<int> kOthers = {kAuraOther, kRegenOther, kOrbOther, kNopickOther};
 
 // A folder of its own holding `ini` as VH.ini (no VH.ini when none is given).
 struct PrefsFolder : TemporaryFolder {
@@ -38,7 +38,10 @@ struct Prefs : PrefsFolder, RunningTool {
   explicit Prefs(const std::optional<std::string>& ini) : PrefsFolder(ini), RunningTool("prefs.exe", path) {}
 
   // The ids of the checked radio buttons, in id order.
-  std::vector<int> Checked() const { return RunningTool::Checked({1, 2, 4, 5, 7, 8, 10, 11}); }
+  std::vector<int> Checked() const {
+    return RunningTool::Checked(
+        {kAuraDefault, kAuraOther, kRegenDefault, kRegenOther, kOrbDefault, kOrbOther, kNopickDefault, kNopickOther});
+  }
 
   // Expects the program to end within a few seconds with exit code 0, having shown no message box.
   void ExpectEnds() {
@@ -90,20 +93,22 @@ TEST(PrefsWindowTest, OptionsShownFollowVhIniLineByLine) {
     std::optional<std::string> ini;
     std::vector<int> checked;
   } cases[] = {
-      {"missing", std::nullopt, {1, 4, 7, 10}},
-      {"empty", std::string(), {1, 4, 7, 10}},
-      {"the defaults", kDefaultsText, {1, 4, 7, 10}},
-      {"every other value", kOthersText, {2, 5, 8, 11}},
+      {"missing", std::nullopt, kDefaults},
+      {"empty", std::string(), kDefaults},
+      {"the defaults", kDefaultsText, kDefaults},
+      {"every other value", kOthersText, kOthers},
       // LF, CR and NUL end lines too; the last line needs no end.
       {"mixed line ends",
        "UseCharacterAuraGraphics=1\nAlwaysRegenMapInSP=1\rUseDemonOrbGraphics=1\0NopickIsDefault=1"s,
-       {2, 4, 8, 11}},
+       {kAuraOther, kRegenDefault, kOrbOther, kNopickOther}},
       // Read by position and compared whole: a line in another place, with a blank or in another case
       // is not the other value.
       {"near misses",
        "AlwaysRegenMapInSP=0\r\nUseCharacterAuraGraphics=1\r\nUseDemonOrbGraphics=1 \r\nnopickisdefault=1\r\n",
-       {1, 4, 7, 10}},
-      {"later lines unread", "\r\nAlwaysRegenMapInSP=0\r\n\r\n\r\nNopickIsDefault=1\r\n", {1, 5, 7, 10}},
+       kDefaults},
+      {"later lines unread",
+       "\r\nAlwaysRegenMapInSP=0\r\n\r\n\r\nNopickIsDefault=1\r\n",
+       {kAuraDefault, kRegenOther, kOrbDefault, kNopickDefault}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,8 +124,11 @@ TEST(PrefsWindowTest, OptionsShownFollowVhIniLineByLine) {
 // ---- The keyboard ----
 
 TEST(PrefsWindowTest, TabAndShiftTabWalkEveryOptionAndButtonWithWrapAround) {
-  const std::vector<int> forward = {1, 2, 4, 5, 7, 8, 10, 11, 12, 13, 1};
-  const std::vector<int> backward = {13, 12, 11, 10, 8, 7, 5, 4, 2, 1, 13};
+  const std::vector<int> forward = {kAuraDefault,   kAuraOther,   kRegenDefault, kRegenOther,   kOrbDefault, kOrbOther,
+                                    kNopickDefault, kNopickOther, kOkButton,     kCancelButton, kAuraDefault};
+  const std::vector<int> backward = {kCancelButton, kOkButton,    kNopickOther, kNopickDefault,
+                                     kOrbOther,     kOrbDefault,  kRegenOther,  kRegenDefault,
+                                     kAuraOther,    kAuraDefault, kCancelButton};
   // Only the checked option of a pair keeps WS_TABSTOP; the walk reaches the other all the same.
   for (const std::optional<std::string>& ini :
        {std::optional<std::string>(), std::optional<std::string>(kOthersText)}) {
@@ -138,8 +146,7 @@ TEST(PrefsWindowTest, TabAndShiftTabWalkEveryOptionAndButtonWithWrapAround) {
       }
       EXPECT_EQ(walked, back ? backward : forward);
       // Walking changes no option.
-      std::vector<int> checked = ini ? std::vector<int>{2, 5, 8, 11} : std::vector<int>{1, 4, 7, 10};
-      EXPECT_EQ(prefs.Checked(), checked);
+      EXPECT_EQ(prefs.Checked(), ini ? kOthers : kDefaults);
     }
   }
 }
@@ -154,16 +161,16 @@ TEST(PrefsWindowTest, OkWritesTheCheckedOptionsAndEnds) {
     std::string written;
   } cases[] = {
       {"defaults, nothing clicked", std::nullopt, {}, kDefaultsText},
-      {"every other value clicked", std::nullopt, {2, 5, 8, 11}, kOthersText},
-      {"back to the defaults", kOthersText, {1, 4, 7, 10}, kDefaultsText},
+      {"every other value clicked", std::nullopt, kOthers, kOthersText},
+      {"back to the defaults", kOthersText, kDefaults, kDefaultsText},
       {"two changed",
        kOthersText,
-       {1, 10},
+       {kAuraDefault, kNopickDefault},
        "UseCharacterAuraGraphics=0\r\nAlwaysRegenMapInSP=0\r\n"
        "UseDemonOrbGraphics=1\r\nNopickIsDefault=0\r\n"},
       {"changed and changed back",
        std::nullopt,
-       {2, 4, 5, 1, 4},
+       {kAuraOther, kRegenDefault, kRegenOther, kAuraDefault, kRegenDefault},
        "UseCharacterAuraGraphics=0\r\nAlwaysRegenMapInSP=1\r\n"
        "UseDemonOrbGraphics=0\r\nNopickIsDefault=0\r\n"},
       // A longer file is overwritten in place: its bytes after the four lines stay.
@@ -197,8 +204,7 @@ TEST(PrefsWindowTest, CancelAndTheCloseBoxLeaveVhIniAlone) {
       if (!prefs.Shown()) continue;
       std::string before = Snapshot(prefs.path);
       // The player changes every option, then thinks better of it.
-      const int* change = ini ? kDefaultButtons : kOtherButtons;
-      for (int i = 0; i < 4; ++i) EXPECT_TRUE(Click(prefs.Control(change[i])));
+      for (int id : ini ? kDefaults : kOthers) EXPECT_TRUE(Click(prefs.Control(id)));
       way.close(prefs);
       prefs.ExpectEnds();
       // A missing file was made empty at the start; an existing one keeps its bytes and its date.
