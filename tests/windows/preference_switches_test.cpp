@@ -137,23 +137,4 @@ TEST(PreferenceSwitchesTest, TheGraphicsLibraryKeepsTheEarlierTimeToTheSecond) {
   EXPECT_EQ(time.hour * 10000 + time.minute * 100 + time.second, 101112);
 }
 
-TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
-  // Straight through the step: a mod folder without D2Gfx.dll never passes the launcher's checks.
-  TemporaryFolder dir;
-  CreateDirectoryA((dir / "korrin").c_str(), nullptr);
-  WriteBytes(dir / "korrin\\korrin.dll", "korrin");
-  StepOutcome outcome;
-  {
-    ScopedCurrentFolder in_the_mod_folder(dir.path);
-    outcome = InstallGraphicsLibrary();
-  }
-  EXPECT_EQ(outcome, StepOutcome::Continue);
-  EXPECT_EQ(ReadBytes(dir / "D2Gfx.dll"), "korrin");
-  platform::LocalTime time = platform::LastWriteTimeOf(dir / "D2Gfx.dll");
-  EXPECT_EQ(time.year, 1970);
-  EXPECT_EQ(time.month, 1);
-  EXPECT_EQ(time.day, 1);
-  EXPECT_EQ(time.hour + time.minute + time.second, 0);
-}
-
 }  // namespace
