@@ -12,7 +12,7 @@
 #include "preferences_window.h"
 #include "window_reader.h"
 
-namespace {
+namespace button_press_test {
 
 // What pressing a control does, as seen from outside.
 enum class Reaction {
@@ -202,4 +202,4 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ButtonPressTest,
                                   kWayNames[static_cast<int>(std::get<1>(info.param))];
                          });
 
-}  // namespace
+}  // namespace button_press_test

@@ -21,7 +21,7 @@
 #include "text.h"
 #include "window_reader.h"
 
-namespace {
+namespace full_disk_test {
 
 // Fills the disk that `folder` lies on with one file in `folder`, leaving `free_bytes` free; the file
 // goes again when the filler does, and the disk has space again.
@@ -288,4 +288,4 @@ TEST_F(FullDiskTest, PreferencesThatDoNotFitKeepVHIni) {
   EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
 }
 
-}  // namespace
+}  // namespace full_disk_test

@@ -11,7 +11,7 @@
 #include "tool_window_check.h"
 #include "window_reader.h"
 
-namespace {
+namespace gamblelist_test {
 
 // The check boxes the tests tick by name: check box i stands for category i.
 constexpr int kAxesBox = 0, kSorceressItemsBox = 26;
@@ -331,4 +331,4 @@ TEST(GambleListTest, AFullDiskIsNoSuccess) {
   DeleteFileA((mod + "lotsift.sav").c_str());
 }
 
-}  // namespace
+}  // namespace gamblelist_test

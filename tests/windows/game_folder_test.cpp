@@ -8,7 +8,7 @@
 #include "messages.h"
 #include "platform.h"
 
-namespace {
+namespace game_folder_test {
 
 using Contents = std::map<std::string, std::string>;
 
@@ -560,4 +560,4 @@ TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {
   EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
 }
 
-}  // namespace
+}  // namespace game_folder_test

@@ -5,7 +5,7 @@
 #include "platform.h"
 #include "preference_switches.h"
 
-namespace {
+namespace graphics_library_test {
 
 TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
   // Straight through the step: a mod folder without D2Gfx.dll never passes the launcher's checks.
@@ -26,4 +26,4 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
   EXPECT_EQ(time.hour + time.minute + time.second, 0);
 }
 
-}  // namespace
+}  // namespace graphics_library_test

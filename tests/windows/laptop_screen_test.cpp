@@ -9,7 +9,7 @@
 #include "preferences_window.h"
 #include "window_reader.h"
 
-namespace {
+namespace laptop_screen_test {
 
 // A laptop's screen, as a program that knows nothing of scaling sees it.
 SIZE Screen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
@@ -67,4 +67,4 @@ TEST(LaptopScreenTest, TheGambleListWindowFitsAndExitTakesTheRealPointer) {
   EXPECT_EQ(exit_code, 0u);
 }
 
-}  // namespace
+}  // namespace laptop_screen_test

@@ -7,7 +7,7 @@
 #include "installation.h"
 #include "messages.h"
 
-namespace {
+namespace launcher_test {
 
 // Runs the launcher in the mod folder as the player does, answers its boxes in turn, and checks that it
 // showed exactly `expected`, ended with exit code 0 and left every file of the installation as it was.
@@ -151,4 +151,4 @@ TEST(LauncherStartTest, ChecksComeBeforeTheCensus) {
   ExpectRefusedStart(install, {{ModFilesMissingText(), kOk}}, {IDOK});
 }
 
-}  // namespace
+}  // namespace launcher_test

@@ -9,7 +9,7 @@
 #include "files.h"
 #include "platform.h"
 
-namespace {
+namespace platform_files_test {
 
 // ---- File probe ----
 
@@ -334,4 +334,4 @@ TEST(ListFolderTest, ListsTheMatchingNames) {
   EXPECT_TRUE(platform::ListFolder(dir / "missing\\*.d2s").empty());
 }
 
-}  // namespace
+}  // namespace platform_files_test

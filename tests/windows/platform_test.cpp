@@ -9,7 +9,7 @@
 #include "driver.h"
 #include "files.h"
 
-namespace {
+namespace platform_test {
 
 // ---- Message boxes ----
 
@@ -93,4 +93,4 @@ TEST(ProcessTest, StartsInTheGivenFolderAndWaitsForTheEnd) {
   EXPECT_FALSE(platform::StartWithShell(dir / "missing.exe", "", dir.path).Started());
 }
 
-}  // namespace
+}  // namespace platform_test

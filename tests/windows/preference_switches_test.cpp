@@ -11,7 +11,7 @@
 #include "platform.h"
 #include "plugy_config.h"
 
-namespace {
+namespace preference_switches_test {
 
 const char kPanel[] = "data\\global\\ui\\panel\\";
 
@@ -137,4 +137,4 @@ TEST(PreferenceSwitchesTest, TheGraphicsLibraryKeepsTheEarlierTimeToTheSecond) {
   EXPECT_EQ(time.hour * 10000 + time.minute * 100 + time.second, 101112);
 }
 
-}  // namespace
+}  // namespace preference_switches_test

@@ -11,7 +11,7 @@
 #include "tool_window_check.h"
 #include "window_reader.h"
 
-namespace {
+namespace prefs_test {
 
 using namespace std::string_literals;
 
@@ -215,4 +215,4 @@ TEST(PrefsWindowTest, CancelAndTheCloseBoxLeaveVhIniAlone) {
   }
 }
 
-}  // namespace
+}  // namespace prefs_test

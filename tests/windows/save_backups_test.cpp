@@ -6,7 +6,7 @@
 #include "installation.h"
 #include "messages.h"
 
-namespace {
+namespace save_backups_test {
 
 // An installation whose game-file backup is complete, with quick games, and with the given saves.
 struct SavesInstallation : SampleInstallation {
@@ -170,4 +170,4 @@ TEST(SaveBackupsTest, ARotationCutShortIsFinishedWithoutLosingAGeneration) {
   }
 }
 
-}  // namespace
+}  // namespace save_backups_test

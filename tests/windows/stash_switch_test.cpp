@@ -9,7 +9,7 @@
 #include "driver.h"
 #include "files.h"
 
-namespace {
+namespace stash_switch_test {
 
 const std::string kLive = "save\\_LOD_SharedStashSave.sss";
 const std::string kParked1 = "save\\_LOD_SharedStashSave_1.sss";
@@ -192,4 +192,4 @@ TEST(StashSwitchGuardTest, ABoxThatCannotBeShownSwitchesNothing) {
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 
-}  // namespace
+}  // namespace stash_switch_test
