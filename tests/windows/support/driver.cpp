@@ -68,6 +68,23 @@ ULONGLONG MadeAt(HANDLE process) {
   return static_cast<ULONGLONG>(made.dwHighDateTime) << 32 | made.dwLowDateTime;
 }
 
+// Notes a start of `program` made once more after it failed with `error`, as one line of the file that the
+// environment variable VH_RETRY_LOG names, when it is set; the scripts count these lines. The name is a Unix
+// path, which Wine passes through from the Unix environment and which is drive Z: to Wine. The file is
+// opened for appending alone, so that the lines of tests running side by side all land whole at its end.
+void NoteStartMadeOnceMore(const std::string& program, DWORD error) {
+  char unix_path[MAX_PATH];
+  DWORD length = GetEnvironmentVariableA("VH_RETRY_LOG", unix_path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  std::string path = "Z:" + std::string(unix_path, length);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  KernelHandle log(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+  std::string line = program + ": the start failed with error " + std::to_string(error) + " and was made once more\n";
+  DWORD written = 0;
+  if (log.IsOpen()) WriteFile(log.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
@@ -79,9 +96,11 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& ar
   PROCESS_INFORMATION started = {};
   // Now and then a new process ends inside Wine's own start-up, before any of the program's code runs, and
   // CreateProcess fails with ERROR_INTERNAL_ERROR (seen about once in a few thousand starts). Such a start is
-  // made once more; any other failure, or the same one twice, is a test failure.
+  // made once more, and noted (NoteStartMadeOnceMore); any other failure, or the same one twice, is a test
+  // failure.
   DWORD error = 0;
   for (int attempt = 0; attempt < 2 && (attempt == 0 || error == ERROR_INTERNAL_ERROR); ++attempt) {
+    if (attempt == 1) NoteStartMadeOnceMore(program, error);
     if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &started)) {
       KernelHandle thread(started.hThread);
       process_ = KernelHandle(started.hProcess);

@@ -71,7 +71,9 @@ bool StartedBy(const ListedProcess& process, DWORD starter_id, ULONGLONG starter
 class RunningProgram {
  public:
   // Starts `program` with `arguments` (the part after the program name) in `folder`; the program inherits
-  // this process's environment. Started() tells whether it runs; a start that fails is a test failure.
+  // this process's environment. Started() tells whether it runs; a start that fails is a test failure. A
+  // start that fails inside Wine's own start-up is made once more, and noted in the file that the
+  // environment variable VH_RETRY_LOG names (a Unix path), one line each time, when it is set.
   RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder);
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
