@@ -223,12 +223,7 @@ TEST(GambleListTest, TabAndShiftTabWalkTheBoxesAndButtonsWithWrapAround) {
     ASSERT_TRUE(tool.Shown());
     // At the start no control has the focus: Tab goes to アックス, Shift+Tab to 終了.
     EXPECT_EQ(FocusedControlId(tool.Window()), -1);
-    std::vector<int> walked;
-    for (size_t i = 0; i < forward.size(); ++i) {
-      if (!PressTab(tool.Window(), back)) break;
-      walked.push_back(FocusedControlId(tool.Window()));
-    }
-    EXPECT_EQ(walked, back ? backward : forward);
+    EXPECT_EQ(tool.WalkWithTab(back, forward.size()), back ? backward : forward);
     EXPECT_EQ(tool.Checked(), All()) << "walking changes no box";
   }
 }

@@ -139,12 +139,7 @@ TEST(PrefsWindowTest, TabAndShiftTabWalkEveryOptionAndButtonWithWrapAround) {
       // At the start no control has the focus; the first Tab goes to the first option, the first
       // Shift+Tab to キャンセル.
       EXPECT_EQ(FocusedControlId(prefs.Window()), -1);
-      std::vector<int> walked;
-      for (size_t i = 0; i < forward.size(); ++i) {
-        if (!PressTab(prefs.Window(), back)) break;
-        walked.push_back(FocusedControlId(prefs.Window()));
-      }
-      EXPECT_EQ(walked, back ? backward : forward);
+      EXPECT_EQ(prefs.WalkWithTab(back, forward.size()), back ? backward : forward);
       // Walking changes no option.
       EXPECT_EQ(prefs.Checked(), ini ? kOthers : kDefaults);
     }

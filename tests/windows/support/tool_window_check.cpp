@@ -40,6 +40,12 @@ MessageBoxSeen RunningTool::AnswerBox() {
   return seen;
 }
 
+std::vector<int> RunningTool::WalkWithTab(bool backward, size_t presses) const {
+  std::vector<int> walked;
+  for (size_t i = 0; i < presses && PressTab(window_, backward); ++i) walked.push_back(FocusedControlId(window_));
+  return walked;
+}
+
 bool RunningTool::Ended() {
   DWORD exit_code = 1;
   return program_.WaitForExit(15000, &exit_code) && exit_code == 0;

@@ -30,6 +30,9 @@ class RunningTool {
   // Answers the tool's next message box with OK and returns it; no box within 15 s (scaled) is a test
   // failure.
   MessageBoxSeen AnswerBox();
+  // Types Tab (Shift+Tab when `backward`) `presses` times, as the player does, and gives the id of the
+  // control that has the focus after each; it stops at the first that moves the focus nowhere.
+  std::vector<int> WalkWithTab(bool backward, size_t presses) const;
   // Whether the tool ends within 15 s (scaled) with exit code 0.
   [[nodiscard]] bool Ended();
 
