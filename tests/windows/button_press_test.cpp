@@ -8,9 +8,11 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_window.h"
+#include "preferences_window.h"
 #include "window_reader.h"
 
-namespace {
+namespace button_press_test {
 
 // What pressing a control does, as seen from outside.
 enum class Reaction {
@@ -28,15 +30,18 @@ struct Control {
   Reaction reaction;
 };
 
+// The check box of the first category, アックス: check box i stands for category i.
+constexpr int kFirstCategoryBox = 0;
+
 const Control kControls[] = {
-    {"PrefsOk", "prefs.exe", 12, Reaction::Ends},
-    {"PrefsCancel", "prefs.exe", 13, Reaction::Ends},
-    {"PrefsOptionButton", "prefs.exe", 2, Reaction::Flips},
-    {"GambleSelectAll", "gamblelist.exe", 32, Reaction::ChecksAll},
-    {"GambleClearAll", "gamblelist.exe", 33, Reaction::ClearsAll},
-    {"GambleApply", "gamblelist.exe", 34, Reaction::ShowsBox},
-    {"GambleExit", "gamblelist.exe", 35, Reaction::Ends},
-    {"GambleCheckBox", "gamblelist.exe", 0, Reaction::Flips},
+    {"PrefsOk", "prefs.exe", kOkButton, Reaction::Ends},
+    {"PrefsCancel", "prefs.exe", kCancelButton, Reaction::Ends},
+    {"PrefsOptionButton", "prefs.exe", kAuraOther, Reaction::Flips},
+    {"GambleSelectAll", "gamblelist.exe", kSelectAllButton, Reaction::ChecksAll},
+    {"GambleClearAll", "gamblelist.exe", kClearAllButton, Reaction::ClearsAll},
+    {"GambleApply", "gamblelist.exe", kApplyButton, Reaction::ShowsBox},
+    {"GambleExit", "gamblelist.exe", kExitButton, Reaction::Ends},
+    {"GambleCheckBox", "gamblelist.exe", kFirstCategoryBox, Reaction::Flips},
 };
 
 enum class Way { RealPointer, RealKeyboard, Mouse, Keyboard, SentClick };
@@ -61,7 +66,7 @@ void LayOut(const std::string& folder, const std::string& tool) {
 
 std::vector<int> CheckedCategories(HWND window) {
   std::vector<int> checked;
-  for (int i = 0; i < 27; ++i) {
+  for (int i = 0; i < kCategoryCount; ++i) {
     if (IsChecked(GetDlgItem(window, i))) checked.push_back(i);
   }
   return checked;
@@ -100,7 +105,7 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   ASSERT_NE(pressed, nullptr);
   bool checked_before = IsChecked(pressed);
   if (control.reaction == Reaction::ChecksAll || control.reaction == Reaction::ClearsAll) {
-    ASSERT_EQ(CheckedCategories(window), std::vector<int>{0});
+    ASSERT_EQ(CheckedCategories(window), std::vector<int>{kFirstCategoryBox});
   }
 
   // A press comes once the window has settled, as a player's or a screen reader's does; a start-up
@@ -147,7 +152,7 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
       break;
     }
     case Reaction::ChecksAll:
-      EXPECT_TRUE(WaitUntil([&] { return CheckedCategories(window).size() == 27; }, kAtOnce))
+      EXPECT_TRUE(WaitUntil([&] { return CheckedCategories(window).size() == kCategoryCount; }, kAtOnce))
           << "checked: " << testing::PrintToString(CheckedCategories(window));
       break;
     case Reaction::ClearsAll:
@@ -197,4 +202,4 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, ButtonPressTest,
                                   kWayNames[static_cast<int>(std::get<1>(info.param))];
                          });
 
-}  // namespace
+}  // namespace button_press_test

@@ -8,7 +8,7 @@
 #include "driver.h"
 #include "files.h"
 
-namespace {
+namespace census_test {
 
 // A top-level window of this test, destroyed with it.
 class TopLevelWindow {
@@ -90,4 +90,4 @@ TEST(CensusTest, CountsTheWindowsOfOtherPrograms) {
   }
 }
 
-}  // namespace
+}  // namespace census_test

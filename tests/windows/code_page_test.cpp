@@ -20,7 +20,7 @@
 #include "wide_text.h"
 #include "window_reader.h"
 
-namespace {
+namespace code_page_test {
 
 // Answers the next message box of `program` with `answer` and checks what it showed, as Unicode text.
 void ExpectBox(const RunningProgram& program, const char* title, const std::string& text, unsigned buttons,
@@ -168,7 +168,7 @@ TEST(CodePageTest, GambleListWindowAndItsBoxReadInJapanese) {
   ExpectFilesAsOnAJapaneseSystem("gamblelist", mod.path);
 }
 
-}  // namespace
+}  // namespace code_page_test
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -11,7 +11,7 @@
 #include "files.h"
 #include "installation.h"
 
-namespace {
+namespace data_safety_test {
 
 // Whether the launcher backs up a file of this name: the game files and the plug-ins.
 bool IsBackedUp(const std::string& name) {
@@ -149,4 +149,4 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(EveryEarlyEnd, DataSafetyTest, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace data_safety_test

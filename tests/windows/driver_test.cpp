@@ -7,7 +7,7 @@
 
 #include "files.h"
 
-namespace {
+namespace driver_test {
 
 TEST(DriverTest, ABoxWithoutTheButtonOfItsAnswerEndsTheRun) {
   // With a game running, the stash switch shows one box, with OK only, and ends when it is answered.
@@ -40,4 +40,4 @@ TEST(DriverTest, ABoxThatDoesNotCloseIsAFailure) {
   DestroyWindow(box);
 }
 
-}  // namespace
+}  // namespace driver_test

@@ -7,7 +7,7 @@
 #include "installation.h"
 #include "platform.h"
 
-namespace {
+namespace file_sets_test {
 
 // Writes the file `name` into `folder`, with "<name>\r\n" as its contents.
 void FillOne(const std::string& folder, const char* name) { WriteBytes(folder + name, std::string(name) + "\r\n"); }
@@ -166,4 +166,4 @@ TEST(FileDateStampTest, ANameThatCannotBeOpenedNeverLooksLikeTheModsGame) {
   }
 }
 
-}  // namespace
+}  // namespace file_sets_test

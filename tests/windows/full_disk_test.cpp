@@ -12,14 +12,16 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_window.h"
 #include "installation.h"
 #include "messages.h"
 #include "platform.h"
 #include "plugy_user_template.h"
+#include "preferences_window.h"
 #include "text.h"
 #include "window_reader.h"
 
-namespace {
+namespace full_disk_test {
 
 // Fills the disk that `folder` lies on with one file in `folder`, leaving `free_bytes` free; the file
 // goes again when the filler does, and the disk has space again.
@@ -108,12 +110,7 @@ class FullDiskTest : public testing::Test {
   void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes) {
     ProgramRun run = RunLauncher(*install_, answers);
     EXPECT_TRUE(run.ended) << "the launcher did not end";
-    ASSERT_EQ(run.boxes.size(), boxes.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      EXPECT_EQ(run.boxes[i].title, "VH 3.00 R");
-      EXPECT_EQ(run.boxes[i].text, boxes[i].first) << "box " << i;
-      EXPECT_EQ(run.boxes[i].buttons, boxes[i].second) << "box " << i;
-    }
+    EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", boxes));
   }
 
   std::string root_;
@@ -267,12 +264,10 @@ TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
   RunningProgram tool(BuildFolder() + "gamblelist.exe", "", mod);
   HWND window = WaitForMainWindow(tool.Id());
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Click(GetDlgItem(window, 34)));  // the apply button
+  ASSERT_TRUE(Click(GetDlgItem(window, kApplyButton)));
   MessageBoxSeen box;
   ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box));
-  EXPECT_EQ(box.title, "Lotsift");
-  EXPECT_EQ(box.text, "gamble.txtを生成できません。");
-  EXPECT_EQ(box.buttons, kOk);
+  EXPECT_EQ(box, (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
   EXPECT_TRUE(tool.WaitForExit(15000));
   EXPECT_EQ(ReadBytes(table), old_table);
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), choice);
@@ -287,10 +282,10 @@ TEST_F(FullDiskTest, PreferencesThatDoNotFitKeepVHIni) {
   RunningProgram tool(BuildFolder() + "prefs.exe", "", mod);
   HWND window = WaitForMainWindow(tool.Id());
   ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Click(GetDlgItem(window, 12)));  // OK, which stores all four options
+  ASSERT_TRUE(Click(GetDlgItem(window, kOkButton)));  // which stores all four options
   EXPECT_TRUE(tool.WaitForExit(15000));
   EXPECT_EQ(ReadBytes(mod + "VH.ini"), stored) << "the stored options, as they were";
   EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
 }
 
-}  // namespace
+}  // namespace full_disk_test

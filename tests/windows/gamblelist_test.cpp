@@ -6,10 +6,15 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_window.h"
 #include "platform.h"
+#include "tool_window_check.h"
 #include "window_reader.h"
 
-namespace {
+namespace gamblelist_test {
+
+// The check boxes the tests tick by name: check box i stands for category i.
+constexpr int kAxesBox = 0, kSorceressItemsBox = 26;
 
 const char kTable[] = "data\\global\\excel\\gamble.txt";
 const char kOldTable[] = "name\tcode\r\nold row\told\r\n";
@@ -56,124 +61,58 @@ struct ModFolder : TemporaryFolder {
   std::string Selection() const { return ReadBytes(path + "lotsift.sav"); }
 };
 
-// The tool running in `folder`, its window found.
-struct Tool {
-  explicit Tool(const std::string& folder) : program(BuildFolder() + "gamblelist.exe", "", folder) {
-    window = WaitForMainWindow(program.Id());
-  }
-  HWND Control(int id) const { return GetDlgItem(window, id); }
-  std::vector<int> Checked() const {
-    std::vector<int> checked;
-    for (int i = 0; i < 27; ++i) {
-      if (IsChecked(Control(i))) checked.push_back(i);
-    }
-    return checked;
-  }
-  // Presses a button, or ticks or clears a check box, as assistive tools do: with a sent BM_CLICK. The
-  // caller answers the boxes the press brings.
-  void Press(int id) { ASSERT_TRUE(Click(Control(id))) << "pressing " << id; }
-  MessageBoxSeen AnswerBox() {
-    MessageBoxSeen seen;
-    EXPECT_TRUE(AnswerMessageBox(program.Id(), IDOK, &seen));
-    return seen;
-  }
-  void ExpectApplied() {
-    MessageBoxSeen box = AnswerBox();
-    EXPECT_EQ(box.title, "Diablo II Lotsift");
-    EXPECT_EQ(box.text, "新しいギャンブル・テーブルを生成しました。 ");
-    EXPECT_EQ(box.buttons, kOk);
-  }
-  bool Ended() {
-    DWORD code = 1;
-    return program.WaitForExit(15000, &code) && code == 0;
-  }
-  RunningProgram program;
-  HWND window = nullptr;
-};
-
 std::vector<int> All() {
   std::vector<int> all;
   for (int i = 0; i < 27; ++i) all.push_back(i);
   return all;
 }
 
+// gamblelist.exe running in `folder`, its window found.
+struct Tool : RunningTool {
+  explicit Tool(const std::string& folder) : RunningTool("gamblelist.exe", folder) {}
+  std::vector<int> Checked() const { return RunningTool::Checked(All()); }
+  void ExpectApplied() {
+    EXPECT_EQ(AnswerBox(), (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
+  }
+};
+
 TEST(GambleListTest, TheWindowAsThePlayerSeesIt) {
   ModFolder mod;
   Tool tool(mod.path);
-  ASSERT_NE(tool.window, nullptr);
-  EXPECT_EQ(CaptionOf(tool.window), "Diablo II ロットシフト");
-  SIZE client = ClientSize(tool.window);
-  EXPECT_EQ(client.cx, 540);
-  EXPECT_EQ(client.cy, 300);
-  // Where it stands by itself, on a screen large enough to hold it there.
-  ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 1024);
-  RECT outer;
-  GetWindowRect(tool.window, &outer);
-  EXPECT_EQ(outer.left, 422);
-  EXPECT_EQ(outer.top, 492);
-  LONG style = GetWindowLongA(tool.window, GWL_STYLE);
-  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
-            WS_CAPTION | WS_SYSMENU);
-  EXPECT_EQ(ClassStyleOf(tool.window) & CS_DBLCLKS, static_cast<DWORD>(CS_DBLCLKS));
+  ASSERT_TRUE(tool.Shown());
+  ExpectToolWindow(tool, {"Diablo II ロットシフト", 540, 300, 422, 492, false});
 
   const char* captions[27] = {
       "アックス",         "ボウ",         "クロスボウ", "ダガー",         "ジャベリン", "メイス",    "ポールアーム",
       "セプター",         "スピア",       "スタッフ",   "ソード",         "投げ武器",   "ワンド",    "ヘルム",
       "ボディ・アーマー", "シールド",     "グローブ",   "ベルト",         "ブーツ",     "その他",    "アマゾン",
       "アサシン",         "バーバリアン", "ドルイド",   "ネクロマンサー", "パラディン", "ソーサレス"};
-  std::vector<ControlSeen> controls = ControlsOf(tool.window);
-  ASSERT_EQ(controls.size(), 36u);
   const DWORD common = WS_CHILD | WS_VISIBLE | WS_GROUP;
-  for (int id = 0; id < 36; ++id) {
-    SCOPED_TRACE(id);
-    const ControlSeen& seen = controls[id];
-    EXPECT_EQ(seen.id, id) << "created in id order";
-    EXPECT_EQ(seen.font, GetStockObject(DEFAULT_GUI_FONT));
-    EXPECT_EQ(seen.extended_style & ~static_cast<DWORD>(WS_EX_NOPARENTNOTIFY), 0u);
-    if (id < 27) {
-      int column = id <= 6 ? 0 : id <= 12 ? 1 : id <= 19 ? 2 : 3;
-      int row = id <= 6 ? id : id <= 12 ? id - 7 : id <= 19 ? id - 13 : id - 20;
-      const int xs[4] = {35, 125, 285, 415};
-      EXPECT_EQ(seen.class_name, "Button");
-      EXPECT_EQ(seen.style, common | WS_TABSTOP | BS_AUTOCHECKBOX);
-      EXPECT_EQ(seen.x, xs[column]);
-      EXPECT_EQ(seen.y, 65 + 25 * row);
-      EXPECT_EQ(seen.width, id == 11 ? 125 : 90);
-      EXPECT_EQ(seen.height, 20);
-      EXPECT_EQ(seen.caption, captions[id]);
-    }
+  std::vector<ExpectedControl> expected;
+  for (int id = 0; id < 27; ++id) {
+    int column = id <= 6 ? 0 : id <= 12 ? 1 : id <= 19 ? 2 : 3;
+    int row = id <= 6 ? id : id <= 12 ? id - 7 : id <= 19 ? id - 13 : id - 20;
+    const int xs[4] = {35, 125, 285, 415};
+    expected.push_back({"Button", common | WS_TABSTOP | BS_AUTOCHECKBOX, xs[column], 65 + 25 * row, id == 11 ? 125 : 90,
+                        20, captions[id]});
   }
-  struct Other {
-    const char* class_name;
-    DWORD style;
-    int x, y, w, h;
-    const char* caption;
-  } others[9] = {
-      {"Static", common | SS_LEFT, 20, 10, 500, 15,
-       "ギャンブル画面に並ばせたいアイテムのみを選択して、適用ボタンを押してください。Diablo IIを終了せずに、"},
-      {"Static", common | SS_LEFT, 20, 25, 500, 15,
-       "Alt+Tabでこのプログラムに切り替えて選択を変更できますが、適用後に新たにゲームを作り直してください。"},
-      {"Button", common | BS_GROUPBOX, 20, 45, 240, 200, "武器"},
-      {"Button", common | BS_GROUPBOX, 270, 45, 120, 200, "防具"},
-      {"Button", common | BS_GROUPBOX, 400, 45, 120, 200, "クラス専用"},
-      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 20, 260, 80, 25, "全選択"},
-      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 115, 260, 80, 25, "全選択解除"},
-      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 345, 260, 80, 25, "適用"},
-      {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 440, 260, 80, 25, "終了"},
-  };
-  for (int id = 27; id < 36; ++id) {
-    SCOPED_TRACE(id);
-    const ControlSeen& seen = controls[id];
-    const Other& expected = others[id - 27];
-    EXPECT_EQ(seen.class_name, expected.class_name);
-    EXPECT_EQ(seen.style, expected.style);
-    EXPECT_EQ(seen.x, expected.x);
-    EXPECT_EQ(seen.y, expected.y);
-    EXPECT_EQ(seen.width, expected.w);
-    EXPECT_EQ(seen.height, expected.h);
-    EXPECT_EQ(seen.caption, expected.caption);
-  }
-  tool.Press(35);
+  expected.insert(
+      expected.end(),
+      {
+          {"Static", common | SS_LEFT, 20, 10, 500, 15,
+           "ギャンブル画面に並ばせたいアイテムのみを選択して、適用ボタンを押してください。Diablo IIを終了せずに、"},
+          {"Static", common | SS_LEFT, 20, 25, 500, 15,
+           "Alt+Tabでこのプログラムに切り替えて選択を変更できますが、適用後に新たにゲームを作り直してください。"},
+          {"Button", common | BS_GROUPBOX, 20, 45, 240, 200, "武器"},
+          {"Button", common | BS_GROUPBOX, 270, 45, 120, 200, "防具"},
+          {"Button", common | BS_GROUPBOX, 400, 45, 120, 200, "クラス専用"},
+          {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 20, 260, 80, 25, "全選択"},
+          {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 115, 260, 80, 25, "全選択解除"},
+          {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 345, 260, 80, 25, "適用"},
+          {"Button", common | WS_TABSTOP | BS_PUSHBUTTON, 440, 260, 80, 25, "終了"},
+      });
+  ExpectControls(tool, expected);
+  tool.Press(kExitButton);
   EXPECT_TRUE(tool.Ended());
 }
 
@@ -194,9 +133,9 @@ TEST(GambleListTest, StartsWithTheStoredChoice) {
     SCOPED_TRACE(c.name);
     ModFolder mod(c.stored);
     Tool tool(mod.path);
-    ASSERT_NE(tool.window, nullptr);
+    ASSERT_TRUE(tool.Shown());
     EXPECT_EQ(tool.Checked(), c.checked);
-    tool.Press(35);
+    tool.Press(kExitButton);
     EXPECT_TRUE(tool.Ended());
     EXPECT_EQ(mod.Table(), kOldTable) << "leaving stores nothing";
     EXPECT_EQ(mod.Selection(), c.stored.value_or("")) << "a missing file is created empty";
@@ -206,18 +145,18 @@ TEST(GambleListTest, StartsWithTheStoredChoice) {
 TEST(GambleListTest, SelectAllThenApply) {
   ModFolder mod(std::string("\x01", 1));
   Tool tool(mod.path);
-  tool.Press(32);
+  tool.Press(kSelectAllButton);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked() == All(); }));
-  tool.Press(34);
+  tool.Press(kApplyButton);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAllRows);
   EXPECT_EQ(mod.Selection(), Flags(1));
   // The window stays, and a second apply writes the same files.
-  tool.Press(34);
+  tool.Press(kApplyButton);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAllRows);
   EXPECT_EQ(mod.Selection(), Flags(1));
-  tool.Press(35);
+  tool.Press(kExitButton);
   EXPECT_TRUE(tool.Ended());
 }
 
@@ -225,11 +164,11 @@ TEST(GambleListTest, ClearAllThenApplyOffersOnlyTheAlwaysRowsAndTheNextStartOffe
   ModFolder mod;
   {
     Tool tool(mod.path);
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
-    tool.Press(34);
+    tool.Press(kApplyButton);
     tool.ExpectApplied();
-    tool.Press(35);
+    tool.Press(kExitButton);
     EXPECT_TRUE(tool.Ended());
   }
   EXPECT_EQ(mod.Table(), kAlwaysRows);
@@ -241,11 +180,11 @@ TEST(GambleListTest, ClearAllThenApplyOffersOnlyTheAlwaysRowsAndTheNextStartOffe
 TEST(GambleListTest, ApplyWritesTheCheckedCategoriesAndKeepsTheTailOfALongerFile) {
   ModFolder mod(Flags(0) + "tail");
   Tool tool(mod.path);
-  tool.Press(33);
+  tool.Press(kClearAllButton);
   ASSERT_TRUE(WaitUntil([&] { return tool.Checked().empty(); }));
-  tool.Press(0);   // ticks axes
-  tool.Press(26);  // and sorceress items
-  tool.Press(34);
+  tool.Press(kAxesBox);
+  tool.Press(kSorceressItemsBox);
+  tool.Press(kApplyButton);
   tool.ExpectApplied();
   EXPECT_EQ(mod.Table(), kAlwaysRows + "hand axe\thax\r\naxe\taxe\r\neagle orb\tob1\r\ngreat axe\tgax\r\n");
   EXPECT_EQ(mod.Selection(), "\x01" + Flags(0, 25) + "\x01" + "tail");
@@ -256,16 +195,16 @@ TEST(GambleListTest, LeavingStoresNothing) {
     const char* name;
     void (*leave)(Tool&);
   } ways[] = {
-      {"exit", [](Tool& tool) { tool.Press(35); }},
-      {"close box", [](Tool& tool) { PostMessageA(tool.window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-      {"Alt+F4", [](Tool& tool) { PostMessageA(tool.window, WM_CLOSE, 0, 0); }},
+      {"exit", [](Tool& tool) { tool.Press(kExitButton); }},
+      {"close box", [](Tool& tool) { PostMessageA(tool.Window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Alt+F4", [](Tool& tool) { PostMessageA(tool.Window(), WM_CLOSE, 0, 0); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     ModFolder mod(Flags(1));
     std::string before = Snapshot(mod.path);
     Tool tool(mod.path);
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     way.leave(tool);
     EXPECT_TRUE(tool.Ended());
     EXPECT_EQ(Snapshot(mod.path), before);
@@ -274,22 +213,17 @@ TEST(GambleListTest, LeavingStoresNothing) {
 
 TEST(GambleListTest, TabAndShiftTabWalkTheBoxesAndButtonsWithWrapAround) {
   std::vector<int> forward = All();
-  for (int id : {32, 33, 34, 35, 0}) forward.push_back(id);
-  std::vector<int> backward(forward.rbegin() + 1, forward.rend());  // 35 down to 0
-  backward.push_back(35);
+  forward.insert(forward.end(), {kSelectAllButton, kClearAllButton, kApplyButton, kExitButton, kAxesBox});
+  std::vector<int> backward(forward.rbegin() + 1, forward.rend());  // 終了 down to アックス
+  backward.push_back(kExitButton);
   for (bool back : {false, true}) {
     SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
     ModFolder mod;
     Tool tool(mod.path);
-    ASSERT_NE(tool.window, nullptr);
+    ASSERT_TRUE(tool.Shown());
     // At the start no control has the focus: Tab goes to アックス, Shift+Tab to 終了.
-    EXPECT_EQ(FocusedControlId(tool.window), -1);
-    std::vector<int> walked;
-    for (size_t i = 0; i < forward.size(); ++i) {
-      if (!PressTab(tool.window, back)) break;
-      walked.push_back(FocusedControlId(tool.window));
-    }
-    EXPECT_EQ(walked, back ? backward : forward);
+    EXPECT_EQ(FocusedControlId(tool.Window()), -1);
+    EXPECT_EQ(tool.WalkWithTab(back, forward.size()), back ? backward : forward);
     EXPECT_EQ(tool.Checked(), All()) << "walking changes no box";
   }
 }
@@ -300,10 +234,7 @@ void ExpectStartupRefusal(const std::string& folder, const char* text) {
   ProgramRun run = RunAndAnswer(tool, {IDOK});
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exit_code, 0u);
-  ASSERT_EQ(run.boxes.size(), 1u);
-  EXPECT_EQ(run.boxes[0].title, "Lotsift");
-  EXPECT_EQ(run.boxes[0].text, text);
-  EXPECT_EQ(run.boxes[0].buttons, kOk);
+  EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"Lotsift", text, kOk}}));
 }
 
 TEST(GambleListTest, StartUpFailures) {
@@ -326,9 +257,9 @@ TEST(GambleListTest, StartUpFailures) {
     ModFolder mod;
     DeleteFileA((mod.path + "lotsift.lst").c_str());
     Tool tool(mod.path);
-    ASSERT_NE(tool.window, nullptr);
+    ASSERT_TRUE(tool.Shown());
     EXPECT_EQ(ReadBytes(mod.path + "lotsift.lst"), "");
-    tool.Press(34);
+    tool.Press(kApplyButton);
     tool.ExpectApplied();
     EXPECT_EQ(mod.Table(), "name\tcode\r\n");
   }
@@ -336,11 +267,8 @@ TEST(GambleListTest, StartUpFailures) {
 
 // An apply that fails ends the tool with its box.
 void ExpectApplyFailure(Tool& tool, const char* title, const char* text) {
-  tool.Press(34);
-  MessageBoxSeen box = tool.AnswerBox();
-  EXPECT_EQ(box.title, title);
-  EXPECT_EQ(box.text, text);
-  EXPECT_EQ(box.buttons, kOk);
+  tool.Press(kApplyButton);
+  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{title, text, kOk}));
   EXPECT_TRUE(tool.Ended());
 }
 
@@ -371,10 +299,10 @@ TEST(GambleListTest, ApplyFailures) {
     ModFolder mod(Flags(1));
     c.spoil(mod);
     Tool tool(mod.path);
-    ASSERT_NE(tool.window, nullptr);
+    ASSERT_TRUE(tool.Shown());
     std::optional<LockedFile> held;
     if (c.held) held.emplace(mod.path + c.held);
-    tool.Press(33);
+    tool.Press(kClearAllButton);
     ExpectApplyFailure(tool, c.title, c.text);
     c.expect_after(mod);
   }
@@ -389,8 +317,8 @@ TEST(GambleListTest, AFullDiskIsNoSuccess) {
   WriteBytes(mod + "lotsift.sav", Flags(1));
   {
     Tool tool(mod);
-    ASSERT_NE(tool.window, nullptr);
-    tool.Press(33);
+    ASSERT_TRUE(tool.Shown());
+    tool.Press(kClearAllButton);
     ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
   }
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), Flags(1)) << "no choice is stored over a lost table";
@@ -398,4 +326,4 @@ TEST(GambleListTest, AFullDiskIsNoSuccess) {
   DeleteFileA((mod + "lotsift.sav").c_str());
 }
 
-}  // namespace
+}  // namespace gamblelist_test

@@ -8,7 +8,7 @@
 #include "messages.h"
 #include "platform.h"
 
-namespace {
+namespace game_folder_test {
 
 using Contents = std::map<std::string, std::string>;
 
@@ -25,9 +25,7 @@ class LauncherRun {
     MessageBoxSeen seen;
     ASSERT_TRUE(AnswerMessageBox(launcher_.Id(), answer, &seen))
         << "expected " << testing::PrintToString(text) << ", saw " << testing::PrintToString(seen.text);
-    EXPECT_EQ(seen.title, "VH 3.00 R");
-    EXPECT_EQ(seen.text, text);
-    EXPECT_EQ(seen.buttons, buttons);
+    EXPECT_EQ(seen, (MessageBoxSeen{"VH 3.00 R", text, buttons}));
   }
 
   // The launcher must end without showing another box, with exit code 0.
@@ -562,4 +560,4 @@ TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {
   EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
 }
 
-}  // namespace
+}  // namespace game_folder_test

@@ -26,7 +26,7 @@
 #include "plugy_user_template.h"
 #include "text.h"
 
-namespace {
+namespace kill_anywhere_test {
 
 // The three starts: the first one, which backs up; a later normal one; one that repairs a game folder
 // left staged by an abnormal end.
@@ -499,4 +499,4 @@ TEST(KillAnywhereTest, EveryKillLeavesThePlayersFilesSafe) {
   for (const Row& row : rows) EXPECT_TRUE(row.safe) << row.start << ", " << row.moment << ": " << row.result;
 }
 
-}  // namespace
+}  // namespace kill_anywhere_test

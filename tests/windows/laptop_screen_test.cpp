@@ -5,9 +5,11 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_window.h"
+#include "preferences_window.h"
 #include "window_reader.h"
 
-namespace {
+namespace laptop_screen_test {
 
 // A laptop's screen, as a program that knows nothing of scaling sees it.
 SIZE Screen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
@@ -35,10 +37,10 @@ TEST(LaptopScreenTest, ThePreferencesWindowFitsAndOkTakesTheRealPointer) {
   ASSERT_TRUE(WaitUntilPainted(window));
   ExpectOnScreen(window, 344, 456);
   // The small-character aura graphics, then OK.
-  HWND aura = GetDlgItem(window, 2);
+  HWND aura = GetDlgItem(window, kAuraOther);
   ASSERT_TRUE(RealClick(aura));
   ASSERT_TRUE(WaitUntil([&] { return IsChecked(aura); }, 2000)) << "the option button did not take the click";
-  ASSERT_TRUE(RealClick(GetDlgItem(window, 12)));
+  ASSERT_TRUE(RealClick(GetDlgItem(window, kOkButton)));
   DWORD exit_code = ~0u;
   ASSERT_TRUE(prefs.WaitForExit(2000, &exit_code)) << "OK did not end the tool";
   EXPECT_EQ(exit_code, 0u);
@@ -59,10 +61,10 @@ TEST(LaptopScreenTest, TheGambleListWindowFitsAndExitTakesTheRealPointer) {
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(WaitUntilPainted(window));
   ExpectOnScreen(window, 422, 492);
-  ASSERT_TRUE(RealClick(GetDlgItem(window, 35)));  // 終了
+  ASSERT_TRUE(RealClick(GetDlgItem(window, kExitButton)));
   DWORD exit_code = ~0u;
   ASSERT_TRUE(tool.WaitForExit(2000, &exit_code)) << "終了 did not end the tool";
   EXPECT_EQ(exit_code, 0u);
 }
 
-}  // namespace
+}  // namespace laptop_screen_test

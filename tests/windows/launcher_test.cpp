@@ -7,17 +7,13 @@
 #include "installation.h"
 #include "messages.h"
 
-namespace {
-
-struct Box {
-  std::string text;
-  unsigned buttons;
-};
+namespace launcher_test {
 
 // Runs the launcher in the mod folder as the player does, answers its boxes in turn, and checks that it
 // showed exactly `expected`, ended with exit code 0 and left every file of the installation as it was.
 // A start refused at the welcome box has made only the empty backup folder, which is let go here.
-void ExpectRefusedStart(const SampleInstallation& install, const std::vector<Box>& expected,
+void ExpectRefusedStart(const SampleInstallation& install,
+                        const std::vector<std::pair<std::string, unsigned>>& expected,
                         const std::vector<int>& answers) {
   std::string before = Snapshot(install.game);
   RunningProgram launcher(install.Launcher(), "", install.mod);
@@ -26,12 +22,7 @@ void ExpectRefusedStart(const SampleInstallation& install, const std::vector<Box
 
   ASSERT_TRUE(run.ended) << "the launcher did not end; boxes seen: " << run.boxes.size();
   EXPECT_EQ(run.exit_code, 0u);
-  ASSERT_EQ(run.boxes.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(run.boxes[i].title, "VH 3.00 R") << "box " << i;
-    EXPECT_EQ(run.boxes[i].text, expected[i].text) << "box " << i;
-    EXPECT_EQ(run.boxes[i].buttons, expected[i].buttons) << "box " << i;
-  }
+  EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", expected));
   RemoveDirectoryA(install.Backup().c_str());
   EXPECT_EQ(Snapshot(install.game), before);
 }
@@ -160,4 +151,4 @@ TEST(LauncherStartTest, ChecksComeBeforeTheCensus) {
   ExpectRefusedStart(install, {{ModFilesMissingText(), kOk}}, {IDOK});
 }
 
-}  // namespace
+}  // namespace launcher_test

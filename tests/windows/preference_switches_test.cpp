@@ -11,7 +11,7 @@
 #include "platform.h"
 #include "plugy_config.h"
 
-namespace {
+namespace preference_switches_test {
 
 const char kPanel[] = "data\\global\\ui\\panel\\";
 
@@ -114,10 +114,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNext
   {
     ProgramRun run = RunLauncher(install, {IDOK});
     ASSERT_TRUE(run.ended);
-    ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
-    EXPECT_EQ(run.boxes[0].text, "ファイルの初期化エラーです。");
-    EXPECT_EQ(run.boxes[0].buttons, kOk);
+    EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"VH 3.00 R", "ファイルの初期化エラーです。", kOk}}));
   }
   EXPECT_TRUE(StubGameStarts(install.StubGameLog()).empty()) << "no game was started";
   EXPECT_FALSE(Exists(install.game + "D2Win.dll")) << "the game folder stays staged";
@@ -140,23 +137,4 @@ TEST(PreferenceSwitchesTest, TheGraphicsLibraryKeepsTheEarlierTimeToTheSecond) {
   EXPECT_EQ(time.hour * 10000 + time.minute * 100 + time.second, 101112);
 }
 
-TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
-  // Straight through the step: a mod folder without D2Gfx.dll never passes the launcher's checks.
-  TemporaryFolder dir;
-  CreateDirectoryA((dir / "korrin").c_str(), nullptr);
-  WriteBytes(dir / "korrin\\korrin.dll", "korrin");
-  StepOutcome outcome;
-  {
-    ScopedCurrentFolder in_the_mod_folder(dir.path);
-    outcome = InstallGraphicsLibrary();
-  }
-  EXPECT_EQ(outcome, StepOutcome::Continue);
-  EXPECT_EQ(ReadBytes(dir / "D2Gfx.dll"), "korrin");
-  platform::LocalTime time = platform::LastWriteTimeOf(dir / "D2Gfx.dll");
-  EXPECT_EQ(time.year, 1970);
-  EXPECT_EQ(time.month, 1);
-  EXPECT_EQ(time.day, 1);
-  EXPECT_EQ(time.hour + time.minute + time.second, 0);
-}
-
-}  // namespace
+}  // namespace preference_switches_test

@@ -7,9 +7,11 @@
 
 #include "driver.h"
 #include "files.h"
+#include "preferences_window.h"
+#include "tool_window_check.h"
 #include "window_reader.h"
 
-namespace {
+namespace prefs_test {
 
 using namespace std::string_literals;
 
@@ -18,63 +20,34 @@ const std::string kDefaultsText =
 const std::string kOthersText =
     "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\nUseDemonOrbGraphics=1\r\nNopickIsDefault=1\r\n";
 
-// The radio buttons of the four options, the default's first.
-constexpr int kDefaultButtons[4] = {1, 4, 7, 10};
-constexpr int kOtherButtons[4] = {2, 5, 8, 11};
-constexpr int kOkButton = 12, kCancelButton = 13;
+// The radio buttons of the four options: the defaults', the others'.
+const std::vector<int> kDefaults = {kAuraDefault, kRegenDefault, kOrbDefault, kNopickDefault};
+const std::vector<int> kOthers = {kAuraOther, kRegenOther, kOrbOther, kNopickOther};
 
-// prefs.exe started in a folder of its own holding `ini` as VH.ini (no VH.ini when none is given), with its
-// window found.
-class Prefs {
- public:
-  explicit Prefs(const std::optional<std::string>& ini) {
+// A folder of its own holding `ini` as VH.ini (no VH.ini when none is given).
+struct PrefsFolder : TemporaryFolder {
+  explicit PrefsFolder(const std::optional<std::string>& ini) {
     if (ini) WriteBytes(Ini(), *ini);
-    program_.emplace(BuildFolder() + "prefs.exe", "", folder_.path);
-    if (program_->Started()) window_ = WaitForMainWindow(program_->Id());
   }
-  Prefs(const Prefs&) = delete;
-  Prefs& operator=(const Prefs&) = delete;
+  std::string Ini() const { return path + "VH.ini"; }
+};
 
-  // False, with the reason recorded, when the program or its window is missing.
-  bool Shown() {
-    if (window_) return true;
-    DWORD exit_code = 0;
-    if (!program_->Started()) {
-      ADD_FAILURE() << "prefs.exe did not start";
-    } else if (program_->WaitForExit(0, &exit_code)) {
-      ADD_FAILURE() << "prefs.exe ended with exit code " << exit_code << " without showing its window";
-    } else {
-      ADD_FAILURE() << "prefs.exe runs but shows no window; message box: " << ShowsMessageBox(Id());
-    }
-    return false;
-  }
-  HWND Window() const { return window_; }
-  HWND Control(int id) const { return GetDlgItem(window_, id); }
-  DWORD Id() const { return program_->Id(); }
-  std::string Ini() const { return folder_ / "VH.ini"; }
-  std::string Folder() const { return folder_.path; }
+// prefs.exe started in a folder of its own holding `ini` as VH.ini, with its window found. The folder is
+// removed after the program has been ended.
+struct Prefs : PrefsFolder, RunningTool {
+  explicit Prefs(const std::optional<std::string>& ini) : PrefsFolder(ini), RunningTool("prefs.exe", path) {}
 
   // The ids of the checked radio buttons, in id order.
   std::vector<int> Checked() const {
-    std::vector<int> checked;
-    for (int id = 1; id <= 11; ++id) {
-      if (id % 3 != 0 && IsChecked(Control(id))) checked.push_back(id);
-    }
-    return checked;
+    return RunningTool::Checked(
+        {kAuraDefault, kAuraOther, kRegenDefault, kRegenOther, kOrbDefault, kOrbOther, kNopickDefault, kNopickOther});
   }
 
   // Expects the program to end within a few seconds with exit code 0, having shown no message box.
   void ExpectEnds() {
     EXPECT_FALSE(ShowsMessageBox(Id()));
-    DWORD exit_code = ~0u;
-    ASSERT_TRUE(program_->WaitForExit(10000, &exit_code)) << "prefs.exe did not end";
-    EXPECT_EQ(exit_code, 0u);
+    EXPECT_TRUE(Ended()) << "prefs.exe did not end with exit code 0";
   }
-
- private:
-  TemporaryFolder folder_;  // removed after the program has been ended
-  std::optional<RunningProgram> program_;
-  HWND window_ = nullptr;
 };
 
 // ---- The window ----
@@ -82,46 +55,7 @@ class Prefs {
 TEST(PrefsWindowTest, WindowAsThePlayerSeesIt) {
   Prefs prefs(std::nullopt);
   ASSERT_TRUE(prefs.Shown());
-  HWND window = prefs.Window();
-
-  EXPECT_EQ(CaptionOf(window), "VH 3.00 R オプション設定");
-  SIZE client = ClientSize(window);
-  EXPECT_EQ(client.cx, 417);
-  EXPECT_EQ(client.cy, 448);
-  // Where it stands by itself, on a screen large enough to hold it there.
-  ASSERT_GE(GetSystemMetrics(SM_CYSCREEN), 1024);
-  RECT outer = {};
-  GetWindowRect(window, &outer);
-  EXPECT_EQ(outer.left, 344);
-  EXPECT_EQ(outer.top, 456);
-
-  DWORD style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
-  constexpr DWORD kWanted = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-  EXPECT_EQ(style & kWanted, kWanted) << std::hex << style;
-  EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u) << std::hex << style;
-  // Windows adds WS_CLIPSIBLINGS to every top-level window; nothing else may be there.
-  EXPECT_EQ(style & ~(kWanted | WS_VISIBLE | WS_CLIPSIBLINGS), 0u) << std::hex << style;
-  EXPECT_NE(style & WS_VISIBLE, 0u);
-  // WS_EX_WINDOWEDGE comes with the caption and the sizing border; the program asks for none.
-  DWORD extended_style = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
-  EXPECT_EQ(extended_style & ~WS_EX_WINDOWEDGE, 0u) << std::hex << extended_style;
-
-  EXPECT_EQ(ClassStyleOf(window), static_cast<DWORD>(CS_DBLCLKS));
-  // The class brush of another process cannot be read under Wine: the player sees it in the client area,
-  // where no control covers it.
-  POINT spot = {8, 8};
-  ClientToScreen(window, &spot);
-  COLORREF face = GetSysColor(COLOR_BTNFACE), seen = CLR_INVALID;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        HDC screen = GetDC(nullptr);
-        seen = GetPixel(screen, spot.x, spot.y);
-        ReleaseDC(nullptr, screen);
-        return seen == face;
-      },
-      5000))
-      << "background " << std::hex << seen << ", button face " << face;
-  EXPECT_FALSE(ShowsMessageBox(prefs.Id()));
+  ExpectToolWindow(prefs, {"VH 3.00 R オプション設定", 417, 448, 344, 456, true});
 }
 
 TEST(PrefsWindowTest, FourteenButtonControlsInIdOrder) {
@@ -129,50 +63,26 @@ TEST(PrefsWindowTest, FourteenButtonControlsInIdOrder) {
   constexpr DWORD kOption = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON;
   constexpr DWORD kFirstOption = kOption | WS_GROUP;
   constexpr DWORD kPush = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
-  struct Expected {
-    DWORD style;
-    int x, y, width, height;
-    const char* caption;
-  } expected[14] = {
-      {kFrame, 20, 15, 380, 80, "オーラのグラフィック"},
-      {kFirstOption, 30, 35, 340, 25, "推奨設定のグラフィックを使用 (デフォルト)"},
-      {kOption, 30, 60, 365, 25, "チビキャラのグラフィックを使用 (VH 3.00無印互換)"},
-      {kFrame, 20, 110, 380, 80, "マップの再生成"},
-      {kFirstOption, 30, 130, 340, 25, "新しくゲームを作るたびにマップを再生成する (デフォルト)"},
-      {kOption, 30, 155, 340, 25, "マップを再生成しない"},
-      {kFrame, 20, 205, 380, 80, "ライフ／マナ／オーブのグラフィック"},
-      {kFirstOption, 30, 225, 340, 25, "LoD互換のグラフィックを使用 (デフォルト)"},
-      {kOption, 30, 250, 340, 25, "デーモンのグラフィックを使用 (VH 3.00無印互換)"},
-      {kFrame, 20, 300, 380, 80, "/nopickupコマンド"},
-      {kFirstOption, 30, 320, 340, 25, "ゲーム開始時に /nopickupコマンドを無効にする (デフォルト)"},
-      {kOption, 30, 345, 340, 25, "ゲーム開始時に /nopickupコマンドを有効にする"},
-      {kPush, 105, 410, 90, 25, "OK"},
-      {kPush, 220, 410, 90, 25, "キャンセル"},
+  const std::vector<ExpectedControl> expected = {
+      {"Button", kFrame, 20, 15, 380, 80, "オーラのグラフィック"},
+      {"Button", kFirstOption, 30, 35, 340, 25, "推奨設定のグラフィックを使用 (デフォルト)"},
+      {"Button", kOption, 30, 60, 365, 25, "チビキャラのグラフィックを使用 (VH 3.00無印互換)"},
+      {"Button", kFrame, 20, 110, 380, 80, "マップの再生成"},
+      {"Button", kFirstOption, 30, 130, 340, 25, "新しくゲームを作るたびにマップを再生成する (デフォルト)"},
+      {"Button", kOption, 30, 155, 340, 25, "マップを再生成しない"},
+      {"Button", kFrame, 20, 205, 380, 80, "ライフ／マナ／オーブのグラフィック"},
+      {"Button", kFirstOption, 30, 225, 340, 25, "LoD互換のグラフィックを使用 (デフォルト)"},
+      {"Button", kOption, 30, 250, 340, 25, "デーモンのグラフィックを使用 (VH 3.00無印互換)"},
+      {"Button", kFrame, 20, 300, 380, 80, "/nopickupコマンド"},
+      {"Button", kFirstOption, 30, 320, 340, 25, "ゲーム開始時に /nopickupコマンドを無効にする (デフォルト)"},
+      {"Button", kOption, 30, 345, 340, 25, "ゲーム開始時に /nopickupコマンドを有効にする"},
+      {"Button", kPush, 105, 410, 90, 25, "OK"},
+      {"Button", kPush, 220, 410, 90, 25, "キャンセル"},
   };
 
   Prefs prefs(std::nullopt);
   ASSERT_TRUE(prefs.Shown());
-  std::vector<ControlSeen> controls = ControlsOf(prefs.Window());
-  ASSERT_EQ(controls.size(), 14u);
-  HFONT gui_font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  for (int i = 0; i < 14; ++i) {
-    SCOPED_TRACE("control " + std::to_string(i));
-    const ControlSeen& seen = controls[i];
-    const Expected& want = expected[i];
-    EXPECT_EQ(seen.class_name, "Button");
-    EXPECT_EQ(seen.id, i);  // the z order is the creation order
-    // A checked auto radio button gains WS_TABSTOP and an unchecked one loses it.
-    DWORD ignored = (want.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON ? WS_TABSTOP : 0;
-    EXPECT_EQ(seen.style & ~ignored, want.style & ~ignored) << std::hex << seen.style;
-    EXPECT_EQ(seen.extended_style, 0u) << std::hex << seen.extended_style;
-    EXPECT_EQ(seen.x, want.x);
-    EXPECT_EQ(seen.y, want.y);
-    EXPECT_EQ(seen.width, want.width);
-    EXPECT_EQ(seen.height, want.height);
-    EXPECT_EQ(seen.caption, want.caption);
-    EXPECT_EQ(seen.font, gui_font);
-    EXPECT_EQ(GetParent(seen.window), prefs.Window());
-  }
+  ExpectControls(prefs, expected);
 }
 
 // ---- The options shown for VH.ini ----
@@ -183,20 +93,22 @@ TEST(PrefsWindowTest, OptionsShownFollowVhIniLineByLine) {
     std::optional<std::string> ini;
     std::vector<int> checked;
   } cases[] = {
-      {"missing", std::nullopt, {1, 4, 7, 10}},
-      {"empty", std::string(), {1, 4, 7, 10}},
-      {"the defaults", kDefaultsText, {1, 4, 7, 10}},
-      {"every other value", kOthersText, {2, 5, 8, 11}},
+      {"missing", std::nullopt, kDefaults},
+      {"empty", std::string(), kDefaults},
+      {"the defaults", kDefaultsText, kDefaults},
+      {"every other value", kOthersText, kOthers},
       // LF, CR and NUL end lines too; the last line needs no end.
       {"mixed line ends",
        "UseCharacterAuraGraphics=1\nAlwaysRegenMapInSP=1\rUseDemonOrbGraphics=1\0NopickIsDefault=1"s,
-       {2, 4, 8, 11}},
+       {kAuraOther, kRegenDefault, kOrbOther, kNopickOther}},
       // Read by position and compared whole: a line in another place, with a blank or in another case
       // is not the other value.
       {"near misses",
        "AlwaysRegenMapInSP=0\r\nUseCharacterAuraGraphics=1\r\nUseDemonOrbGraphics=1 \r\nnopickisdefault=1\r\n",
-       {1, 4, 7, 10}},
-      {"later lines unread", "\r\nAlwaysRegenMapInSP=0\r\n\r\n\r\nNopickIsDefault=1\r\n", {1, 5, 7, 10}},
+       kDefaults},
+      {"later lines unread",
+       "\r\nAlwaysRegenMapInSP=0\r\n\r\n\r\nNopickIsDefault=1\r\n",
+       {kAuraDefault, kRegenOther, kOrbDefault, kNopickDefault}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,8 +124,11 @@ TEST(PrefsWindowTest, OptionsShownFollowVhIniLineByLine) {
 // ---- The keyboard ----
 
 TEST(PrefsWindowTest, TabAndShiftTabWalkEveryOptionAndButtonWithWrapAround) {
-  const std::vector<int> forward = {1, 2, 4, 5, 7, 8, 10, 11, 12, 13, 1};
-  const std::vector<int> backward = {13, 12, 11, 10, 8, 7, 5, 4, 2, 1, 13};
+  const std::vector<int> forward = {kAuraDefault,   kAuraOther,   kRegenDefault, kRegenOther,   kOrbDefault, kOrbOther,
+                                    kNopickDefault, kNopickOther, kOkButton,     kCancelButton, kAuraDefault};
+  const std::vector<int> backward = {kCancelButton, kOkButton,    kNopickOther, kNopickDefault,
+                                     kOrbOther,     kOrbDefault,  kRegenOther,  kRegenDefault,
+                                     kAuraOther,    kAuraDefault, kCancelButton};
   // Only the checked option of a pair keeps WS_TABSTOP; the walk reaches the other all the same.
   for (const std::optional<std::string>& ini :
        {std::optional<std::string>(), std::optional<std::string>(kOthersText)}) {
@@ -224,15 +139,9 @@ TEST(PrefsWindowTest, TabAndShiftTabWalkEveryOptionAndButtonWithWrapAround) {
       // At the start no control has the focus; the first Tab goes to the first option, the first
       // Shift+Tab to キャンセル.
       EXPECT_EQ(FocusedControlId(prefs.Window()), -1);
-      std::vector<int> walked;
-      for (size_t i = 0; i < forward.size(); ++i) {
-        if (!PressTab(prefs.Window(), back)) break;
-        walked.push_back(FocusedControlId(prefs.Window()));
-      }
-      EXPECT_EQ(walked, back ? backward : forward);
+      EXPECT_EQ(prefs.WalkWithTab(back, forward.size()), back ? backward : forward);
       // Walking changes no option.
-      std::vector<int> checked = ini ? std::vector<int>{2, 5, 8, 11} : std::vector<int>{1, 4, 7, 10};
-      EXPECT_EQ(prefs.Checked(), checked);
+      EXPECT_EQ(prefs.Checked(), ini ? kOthers : kDefaults);
     }
   }
 }
@@ -247,16 +156,16 @@ TEST(PrefsWindowTest, OkWritesTheCheckedOptionsAndEnds) {
     std::string written;
   } cases[] = {
       {"defaults, nothing clicked", std::nullopt, {}, kDefaultsText},
-      {"every other value clicked", std::nullopt, {2, 5, 8, 11}, kOthersText},
-      {"back to the defaults", kOthersText, {1, 4, 7, 10}, kDefaultsText},
+      {"every other value clicked", std::nullopt, kOthers, kOthersText},
+      {"back to the defaults", kOthersText, kDefaults, kDefaultsText},
       {"two changed",
        kOthersText,
-       {1, 10},
+       {kAuraDefault, kNopickDefault},
        "UseCharacterAuraGraphics=0\r\nAlwaysRegenMapInSP=0\r\n"
        "UseDemonOrbGraphics=1\r\nNopickIsDefault=0\r\n"},
       {"changed and changed back",
        std::nullopt,
-       {2, 4, 5, 1, 4},
+       {kAuraOther, kRegenDefault, kRegenOther, kAuraDefault, kRegenDefault},
        "UseCharacterAuraGraphics=0\r\nAlwaysRegenMapInSP=1\r\n"
        "UseDemonOrbGraphics=0\r\nNopickIsDefault=0\r\n"},
       // A longer file is overwritten in place: its bytes after the four lines stay.
@@ -288,18 +197,17 @@ TEST(PrefsWindowTest, CancelAndTheCloseBoxLeaveVhIniAlone) {
       SCOPED_TRACE(std::string(way.name) + (ini ? ", existing VH.ini" : ", no VH.ini"));
       Prefs prefs(ini);
       if (!prefs.Shown()) continue;
-      std::string before = Snapshot(prefs.Folder());
+      std::string before = Snapshot(prefs.path);
       // The player changes every option, then thinks better of it.
-      const int* change = ini ? kDefaultButtons : kOtherButtons;
-      for (int i = 0; i < 4; ++i) EXPECT_TRUE(Click(prefs.Control(change[i])));
+      for (int id : ini ? kDefaults : kOthers) EXPECT_TRUE(Click(prefs.Control(id)));
       way.close(prefs);
       prefs.ExpectEnds();
       // A missing file was made empty at the start; an existing one keeps its bytes and its date.
-      EXPECT_EQ(Snapshot(prefs.Folder()), before);
+      EXPECT_EQ(Snapshot(prefs.path), before);
       EXPECT_TRUE(Exists(prefs.Ini()));
       EXPECT_EQ(ReadBytes(prefs.Ini()), ini.value_or(""));
     }
   }
 }
 
-}  // namespace
+}  // namespace prefs_test

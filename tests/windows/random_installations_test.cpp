@@ -30,7 +30,7 @@
 #include "messages.h"
 #include "platform.h"
 
-namespace {
+namespace random_installations_test {
 
 constexpr unsigned long long kDefaultSeed = 20261217;
 constexpr int kDefaultStates = 30;
@@ -549,4 +549,4 @@ TEST(RandomInstallationsTest, NoStateLosesAFileOfThePlayers) {
   printf("%d states in %.1f s\n", drawn, (GetTickCount() - begun) / 1000.0);
 }
 
-}  // namespace
+}  // namespace random_installations_test

@@ -6,7 +6,7 @@
 #include "installation.h"
 #include "messages.h"
 
-namespace {
+namespace save_backups_test {
 
 // An installation whose game-file backup is complete, with quick games, and with the given saves.
 struct SavesInstallation : SampleInstallation {
@@ -25,13 +25,13 @@ struct SavesInstallation : SampleInstallation {
 void Start(const SavesInstallation& install, bool notice) {
   ProgramRun run = RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{});
   ASSERT_TRUE(run.ended);
-  ASSERT_EQ(run.boxes.size(), notice ? 1u : 0u) << "the launcher ended with exit code " << run.exit_code;
+  std::vector<MessageBoxSeen> expected;
   if (notice) {
-    EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
-    EXPECT_EQ(run.boxes[0].text,
-              "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。");
-    EXPECT_EQ(run.boxes[0].buttons, kOk);
+    expected.push_back(
+        {"VH 3.00 R",
+         "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。", kOk});
   }
+  EXPECT_EQ(run.boxes, expected) << "the launcher ended with exit code " << run.exit_code;
 }
 
 TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
@@ -170,4 +170,4 @@ TEST(SaveBackupsTest, ARotationCutShortIsFinishedWithoutLosingAGeneration) {
   }
 }
 
-}  // namespace
+}  // namespace save_backups_test

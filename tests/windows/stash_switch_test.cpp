@@ -9,7 +9,7 @@
 #include "driver.h"
 #include "files.h"
 
-namespace {
+namespace stash_switch_test {
 
 const std::string kLive = "save\\_LOD_SharedStashSave.sss";
 const std::string kParked1 = "save\\_LOD_SharedStashSave_1.sss";
@@ -45,7 +45,7 @@ std::string Holds(const std::string& path) {
 struct SwitchCase {
   const char* name;
   StashFiles before;
-  std::vector<std::pair<const char*, unsigned>> boxes;  // text and buttons, in order
+  std::vector<std::pair<std::string, unsigned>> boxes;  // text and buttons, in order
   std::vector<int> answers;
   StashFiles after;                     // "<none>" for a name that must not exist
   const std::string* in_use = nullptr;  // a stash file another program holds open meanwhile
@@ -66,12 +66,7 @@ TEST_P(StashSwitchTest, SwitchesAsTheRowSays) {
   in_use.reset();
   ASSERT_TRUE(run.ended);
   EXPECT_EQ(run.exit_code, 0u);
-  ASSERT_EQ(run.boxes.size(), c.boxes.size());
-  for (size_t i = 0; i < c.boxes.size(); ++i) {
-    EXPECT_EQ(run.boxes[i].title, "VH 3.00 R");
-    EXPECT_EQ(run.boxes[i].text, c.boxes[i].first) << i;
-    EXPECT_EQ(run.boxes[i].buttons, c.boxes[i].second) << i;
-  }
+  EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", c.boxes));
   EXPECT_EQ(Holds(mod.path + kLive), c.after.live);
   EXPECT_EQ(Holds(mod.path + kParked1), c.after.parked1);
   EXPECT_EQ(Holds(mod.path + kParked2), c.after.parked2);
@@ -179,10 +174,7 @@ TEST(StashSwitchGuardTest, ARunningGameRefusesAndTouchesNothing) {
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
   ProgramRun run = RunAndAnswer(tool, {IDOK});
   ASSERT_TRUE(run.ended);
-  ASSERT_EQ(run.boxes.size(), 1u);
-  EXPECT_EQ(run.boxes[0].title, "VH 3.00 R");
-  EXPECT_EQ(run.boxes[0].text, StashMsgGameRunning);
-  EXPECT_EQ(run.boxes[0].buttons, kOk);
+  EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"VH 3.00 R", StashMsgGameRunning, kOk}}));
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 
@@ -200,4 +192,4 @@ TEST(StashSwitchGuardTest, ABoxThatCannotBeShownSwitchesNothing) {
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 
-}  // namespace
+}  // namespace stash_switch_test

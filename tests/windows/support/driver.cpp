@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "files.h"
+#include "wide_text.h"
 #include "window_reader.h"
 
 namespace {
@@ -67,6 +68,23 @@ ULONGLONG MadeAt(HANDLE process) {
   return static_cast<ULONGLONG>(made.dwHighDateTime) << 32 | made.dwLowDateTime;
 }
 
+// Notes a start of `program` made once more after it failed with `error`, as one line of the file that the
+// environment variable VH_RETRY_LOG names, when it is set; the scripts count these lines. The name is a Unix
+// path, which Wine passes through from the Unix environment and which is drive Z: to Wine. The file is
+// opened for appending alone, so that the lines of tests running side by side all land whole at its end.
+void NoteStartMadeOnceMore(const std::string& program, DWORD error) {
+  char unix_path[MAX_PATH];
+  DWORD length = GetEnvironmentVariableA("VH_RETRY_LOG", unix_path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  std::string path = "Z:" + std::string(unix_path, length);
+  std::replace(path.begin(), path.end(), '/', '\\');
+  KernelHandle log(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+  std::string line = program + ": the start failed with error " + std::to_string(error) + " and was made once more\n";
+  DWORD written = 0;
+  if (log.IsOpen()) WriteFile(log.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
+
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
@@ -78,11 +96,12 @@ RunningProgram::RunningProgram(const std::string& program, const std::string& ar
   PROCESS_INFORMATION started = {};
   // Now and then a new process ends inside Wine's own start-up, before any of the program's code runs, and
   // CreateProcess fails with ERROR_INTERNAL_ERROR (seen about once in a few thousand starts). Such a start is
-  // made once more; any other failure, or the same one twice, is a test failure.
+  // made once more, and noted (NoteStartMadeOnceMore); any other failure, or the same one twice, is a test
+  // failure.
   DWORD error = 0;
   for (int attempt = 0; attempt < 2 && (attempt == 0 || error == ERROR_INTERNAL_ERROR); ++attempt) {
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                       &started)) {
+    if (attempt == 1) NoteStartMadeOnceMore(program, error);
+    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &started)) {
       KernelHandle thread(started.hThread);
       process_ = KernelHandle(started.hProcess);
       id_ = started.dwProcessId;
@@ -207,6 +226,63 @@ bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD 
   if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
   *seen = ReadBox(box);
   return PressBoxButton(box, *seen, answer) == Press::Closed;
+}
+
+namespace {
+
+// `wide` in code page `page`.
+std::string Encoded(UINT page, const std::wstring& wide) {
+  int length = static_cast<int>(wide.size());
+  std::string bytes(WideCharToMultiByte(page, 0, wide.data(), length, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(page, 0, wide.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+  return bytes;
+}
+
+// The Shift_JIS bytes `text` between quotes, as the player reads them (see PrintTo).
+std::string Readable(const std::string& text) {
+  std::wstring wide = FromShiftJis(text);
+  if (Encoded(932, wide) != text) return testing::PrintToString(text);
+  std::string quoted = "\"";
+  for (char c : Encoded(CP_UTF8, wide)) {
+    if (c == '\r') {
+      quoted += "\\r";
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else {
+      if (c == '"' || c == '\\') quoted += '\\';
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+void PrintTo(const MessageBoxSeen& box, std::ostream* out) {
+  *out << "{" << Readable(box.title) << ", " << Readable(box.text) << ", ";
+  switch (box.buttons) {
+    case MB_OK:
+      *out << "MB_OK}";
+      break;
+    case MB_OKCANCEL:
+      *out << "MB_OKCANCEL}";
+      break;
+    case MB_YESNO:
+      *out << "MB_YESNO}";
+      break;
+    case MB_YESNOCANCEL:
+      *out << "MB_YESNOCANCEL}";
+      break;
+    default:
+      *out << "buttons " << box.buttons << "}";
+  }
+}
+
+std::vector<MessageBoxSeen> BoxesTitled(const std::string& title,
+                                        const std::vector<std::pair<std::string, unsigned>>& texts_and_buttons) {
+  std::vector<MessageBoxSeen> boxes;
+  for (const auto& [text, buttons] : texts_and_buttons) boxes.push_back({title, text, buttons});
+  return boxes;
 }
 
 std::vector<ListedProcess> ListProcesses() {

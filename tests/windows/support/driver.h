@@ -4,9 +4,11 @@
 
 #include <windows.h>
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "handles.h"
@@ -69,7 +71,9 @@ bool StartedBy(const ListedProcess& process, DWORD starter_id, ULONGLONG starter
 class RunningProgram {
  public:
   // Starts `program` with `arguments` (the part after the program name) in `folder`; the program inherits
-  // this process's environment. Started() tells whether it runs; a start that fails is a test failure.
+  // this process's environment. Started() tells whether it runs; a start that fails is a test failure. A
+  // start that fails inside Wine's own start-up is made once more, and noted in the file that the
+  // environment variable VH_RETRY_LOG names (a Unix path), one line each time, when it is set.
   RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder);
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
@@ -101,8 +105,18 @@ struct MessageBoxSeen {
   std::string title;
   std::string text;        // the exact bytes of the box's text, CR included
   unsigned buttons = ~0u;  // the button set as MessageBoxA takes it: one of the three below
+  bool operator==(const MessageBoxSeen&) const = default;
 };
 constexpr unsigned kOk = MB_OK, kYesNo = MB_YESNO, kYesNoCancel = MB_YESNOCANCEL;
+
+// Shows a box in a failed check as the player reads it: {"VH 3.00 R", "text", MB_OK}, the title and the
+// text in UTF-8 with CR and LF written \r and \n. A text that is not Shift_JIS throughout (its bytes would
+// not read back the same) is shown byte by byte instead, escaped.
+void PrintTo(const MessageBoxSeen& box, std::ostream* out);
+
+// Boxes all titled `title`, each with its text and button set, in order: what a run must show.
+std::vector<MessageBoxSeen> BoxesTitled(const std::string& title,
+                                        const std::vector<std::pair<std::string, unsigned>>& texts_and_buttons);
 
 // Waits up to `timeout_ms` (scaled) for a message box of process `process_id`, records it into `seen`, then
 // presses the button whose answer id is `answer` (1 OK, 2 Cancel, 6 Yes, 7 No) with a sent BM_CLICK and
