@@ -30,7 +30,7 @@ void RunGame(const GameArguments& arguments) {
   if (!game.Started()) game = platform::StartWithShell("..\\game.exe", arguments, ".\\");
   game.WaitForExit();
 
-  if (CountGameWindows() != 0) return;
+  if (CountGameWindows(platform::VisibleWindowTitles()) != 0) return;
   platform::RemoveFile(kItemRatioFile);
   RestoreGameFolder();
 }

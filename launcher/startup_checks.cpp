@@ -23,7 +23,7 @@ StepOutcome CheckInstallation() {
 }
 
 InstanceRole ApplyInstancePolicy() {
-  int games = CountGameWindows();
+  int games = CountGameWindows(platform::VisibleWindowTitles());
   if (games == 0) return InstanceRole::kFirst;
 
   // A staged game folder holds the mod's game.exe; anything else means the running game is not ours.
