@@ -16,7 +16,7 @@ const char kStagingRecordText[] =
 
 StepOutcome ShowCopyErrorAndStop(const char* what) {
   Tell(BackupErrorText(what));
-  return StepOutcome::Stop;
+  return StepOutcome::kStop;
 }
 
 bool StagingRecordStands() { return platform::FileSize(kStagingRecord) >= 0; }
@@ -49,7 +49,7 @@ StepOutcome BackUpGameFiles() {
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 // How one plug-in is probed, copied and dated. D2Mod.dll is written in two letter cases, and the case
@@ -64,20 +64,20 @@ struct Plugin {
 StepOutcome BackUpPlugin(const Plugin& plugin, bool players_game_folder) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
-  if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::Continue;
+  if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::kContinue;
 
   // A backup copy that is no copy of the player's plug-in counts as missing: it is made again unasked.
   bool backed_up = platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing &&
                    !(players_game_folder && IsNoCopy(plugin.copied));
   if (backed_up) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
-    if (game_stamp == backup_stamp) return StepOutcome::Continue;
+    if (game_stamp == backup_stamp) return StepOutcome::kContinue;
     int answer = AskOrCancel(RefreshText(plugin.label, game_stamp, backup_stamp));
-    if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
-    if (answer == platform::kAnswerNo) return StepOutcome::Continue;
+    if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
+    if (answer == platform::kAnswerNo) return StepOutcome::kContinue;
   }
   if (!platform::CopyFileWhole(game, backup)) return ShowCopyErrorAndStop(plugin.error);
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ StepOutcome SecureBackup() {
   bool players = !StagingRecordStands();
   if (CountMissingBackupFiles(players) > 0) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::kStop) return StepOutcome::kStop;
   } else {
     // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
     // or unless the launcher's own half-done work took it away. A game.exe of another date than the
@@ -102,14 +102,14 @@ StepOutcome SecureBackup() {
     bool taken_away = !players && platform::FileSize("..\\game.exe") == platform::kMissing;
     if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
-      if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+      if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
+      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::kStop) return StepOutcome::kStop;
     }
   }
 
   if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}, players) ==
-      StepOutcome::Stop) {
-    return StepOutcome::Stop;
+      StepOutcome::kStop) {
+    return StepOutcome::kStop;
   }
   return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod}, players);
 }
@@ -119,15 +119,15 @@ StepOutcome StageGameFolder() {
   // folder half staged or half restored, and the record tells the next start so.
   if (!StagingRecordStands() && !platform::WriteFileWhole(kStagingRecord, kStagingRecordText)) {
     Tell(MessageCatalogue::MsgCopyError);
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
   if (InstallStartupFiles(".\\", kGameFolder) > 0) {
     Tell(MessageCatalogue::MsgCopyError);
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 void RestoreGameFolder() {

@@ -22,7 +22,7 @@ StepOutcome WriteItemRatioFile() {
   // The whole file is the table: a longer one left behind must not reach the game with stray bytes after
   // it, nor a half-written one with the old bytes after the new.
   platform::WriteFileWhole(kItemRatioFile, bytes);
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 void RunGame(const GameArguments& arguments) {

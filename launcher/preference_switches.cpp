@@ -38,7 +38,7 @@ StepOutcome InstallGraphicsLibrary() {
   if (copied) platform::SetLastWriteSeconds(platform::UnfinishedCopyOf("D2Gfx.dll"), written);
   if (!copied || !platform::FinishWholeCopy("D2Gfx.dll")) {
     Tell(MessageCatalogue::MsgInitError);
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }

@@ -9,17 +9,17 @@
 StepOutcome CheckInstallation() {
   if (FileDateStamp("game.exe") != ModGameDate) {
     Tell(ModGameMissingText());
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
   if (CountMissingGameFiles("") != 0) {
     Tell(ModFilesMissingText());
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
   if (platform::FileSize("..\\Diablo II.exe") == platform::kMissing) {
     Tell(NeedsSubfolderText());
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 InstanceRole ApplyInstancePolicy() {
