@@ -2,13 +2,12 @@
 #include "backup.h"
 
 #include "file_sets.h"
+#include "folders.h"
 #include "messages.h"
 #include "platform.h"
 
 namespace {
 
-const char kGameFolder[] = "..\\";
-const char kBackupFolder[] = ".\\backup\\";
 // What the staging record says to a player who opens it.
 const char kStagingRecordText[] =
     "VH 3.00 R: the launcher has staged the Diablo II folder for the mod. Your own game files are in\r\n"
@@ -45,7 +44,7 @@ int CountMissingBackupFiles(bool players_game_folder) {
 // folder holds too few, or some of the mod's, which must never take the place of the player's originals
 // in the backup.
 StepOutcome BackUpGameFiles() {
-  if (CountMissingGameFiles(kGameFolder) > 0 || WouldBackUpStartupFile(".\\", kGameFolder, kBackupFolder) ||
+  if (CountMissingGameFiles(kGameFolder) > 0 || WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder) ||
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
@@ -83,7 +82,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin, bool players_game_folder) {
 }  // namespace
 
 StepOutcome SecureBackup() {
-  platform::CreateFolder(".\\backup");
+  platform::CreateFolder(kBackupFolder);
   // Copies into the backup or back into the game folder that a crash or a kill cut short.
   DiscardUnfinishedCopies(kBackupFolder);
   DiscardUnfinishedCopies(kGameFolder);
@@ -98,8 +97,10 @@ StepOutcome SecureBackup() {
     // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
     // or unless the launcher's own half-done work took it away. A game.exe of another date than the
     // backup's and the mod's is the player's, record or not (a patch over a staged folder).
-    std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
-    bool taken_away = !players && platform::FileSize("..\\game.exe") == platform::kMissing;
+    std::string game_exe = std::string(kGameFolder) + "game.exe";
+    std::string game_stamp = FileDateStamp(game_exe);
+    std::string backup_stamp = FileDateStamp(std::string(kBackupFolder) + "game.exe");
+    bool taken_away = !players && platform::FileSize(game_exe) == platform::kMissing;
     if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
       if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
@@ -123,7 +124,7 @@ StepOutcome StageGameFolder() {
   }
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
-  if (InstallStartupFiles(".\\", kGameFolder) > 0) {
+  if (InstallStartupFiles(kModFolder, kGameFolder) > 0) {
     Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::kStop;
   }

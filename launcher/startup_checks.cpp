@@ -3,6 +3,7 @@
 
 #include "census.h"
 #include "file_sets.h"
+#include "folders.h"
 #include "messages.h"
 #include "platform.h"
 
@@ -15,7 +16,7 @@ StepOutcome CheckInstallation() {
     Tell(ModFilesMissingText());
     return StepOutcome::kStop;
   }
-  if (platform::FileSize("..\\Diablo II.exe") == platform::kMissing) {
+  if (platform::FileSize(std::string(kGameFolder) + "Diablo II.exe") == platform::kMissing) {
     Tell(NeedsSubfolderText());
     return StepOutcome::kStop;
   }
@@ -27,7 +28,7 @@ InstanceRole ApplyInstancePolicy() {
   if (games == 0) return InstanceRole::kFirst;
 
   // A staged game folder holds the mod's game.exe; anything else means the running game is not ours.
-  if (FileDateStamp("..\\game.exe") != ModGameDate) {
+  if (FileDateStamp(std::string(kGameFolder) + "game.exe") != ModGameDate) {
     Tell(OtherGameRunningText());
     return InstanceRole::kRefused;
   }
