@@ -194,18 +194,11 @@ constexpr Answer CautiousAnswer(Buttons buttons, int returned) {
 
 // ---- The top-level windows of the desktop ----
 
-// A window of any process, by its handle; nullptr for none.
-using WindowRef = struct WindowTag*;
-
-// The first top-level window in Z order, and the one below `window`; nullptr at the end of the list.
-WindowRef FirstTopLevelWindow();
-WindowRef NextTopLevelWindow(WindowRef window);
-// Whether the window has the WS_VISIBLE style, and whether it has the WS_EX_TOOLWINDOW extended style.
-bool HasVisibleStyle(WindowRef window);
-bool HasToolWindowStyle(WindowRef window);
-// Copies the window's title into `buffer` of `size` bytes (cut to size - 1 bytes, zero-terminated);
-// returns its length.
-int ReadWindowTitle(WindowRef window, char* buffer, int size);
+// The titles of the visible, non-tool top-level windows of every program, in Z order from the top
+// (FindWindowA, then GetWindow with GW_HWNDNEXT). A window with an empty title is passed over, so no title
+// listed is empty. A title is read into 256 bytes, so a longer one is cut to its first 255 bytes. A window
+// destroyed while the walk stands on it ends the list there. Each call is a walk of its own from the top.
+std::vector<std::string> VisibleWindowTitles();
 
 // ---- The tool windows ----
 

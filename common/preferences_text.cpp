@@ -1,5 +1,5 @@
 // The options' defaults, and the text of "VH.ini".
-#include "preferences.h"
+#include "preferences_text.h"
 
 bool Preferences::IsDefault(size_t option) const {
   bool Preferences::*value = kPreferenceLines[option].option;

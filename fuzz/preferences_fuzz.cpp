@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "preferences.h"
+#include "preferences_text.h"
 
 namespace {
 bool Same(const Preferences& a, const Preferences& b) {

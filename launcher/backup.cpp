@@ -2,13 +2,12 @@
 #include "backup.h"
 
 #include "file_sets.h"
+#include "folders.h"
 #include "messages.h"
 #include "platform.h"
 
 namespace {
 
-const char kGameFolder[] = "..\\";
-const char kBackupFolder[] = ".\\backup\\";
 // What the staging record says to a player who opens it.
 const char kStagingRecordText[] =
     "VH 3.00 R: the launcher has staged the Diablo II folder for the mod. Your own game files are in\r\n"
@@ -16,7 +15,7 @@ const char kStagingRecordText[] =
 
 StepOutcome ShowCopyErrorAndStop(const char* what) {
   Tell(BackupErrorText(what));
-  return StepOutcome::Stop;
+  return StepOutcome::kStop;
 }
 
 bool StagingRecordStands() { return platform::FileSize(kStagingRecord) >= 0; }
@@ -45,11 +44,11 @@ int CountMissingBackupFiles(bool players_game_folder) {
 // folder holds too few, or some of the mod's, which must never take the place of the player's originals
 // in the backup.
 StepOutcome BackUpGameFiles() {
-  if (CountMissingGameFiles(kGameFolder) > 0 || WouldBackUpStartupFile(".\\", kGameFolder, kBackupFolder) ||
+  if (CountMissingGameFiles(kGameFolder) > 0 || WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder) ||
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 // How one plug-in is probed, copied and dated. D2Mod.dll is written in two letter cases, and the case
@@ -64,26 +63,26 @@ struct Plugin {
 StepOutcome BackUpPlugin(const Plugin& plugin, bool players_game_folder) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
-  if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::Continue;
+  if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::kContinue;
 
   // A backup copy that is no copy of the player's plug-in counts as missing: it is made again unasked.
   bool backed_up = platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing &&
                    !(players_game_folder && IsNoCopy(plugin.copied));
   if (backed_up) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
-    if (game_stamp == backup_stamp) return StepOutcome::Continue;
+    if (game_stamp == backup_stamp) return StepOutcome::kContinue;
     int answer = AskOrCancel(RefreshText(plugin.label, game_stamp, backup_stamp));
-    if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
-    if (answer == platform::kAnswerNo) return StepOutcome::Continue;
+    if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
+    if (answer == platform::kAnswerNo) return StepOutcome::kContinue;
   }
   if (!platform::CopyFileWhole(game, backup)) return ShowCopyErrorAndStop(plugin.error);
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 }  // namespace
 
 StepOutcome SecureBackup() {
-  platform::CreateFolder(".\\backup");
+  platform::CreateFolder(kBackupFolder);
   // Copies into the backup or back into the game folder that a crash or a kill cut short.
   DiscardUnfinishedCopies(kBackupFolder);
   DiscardUnfinishedCopies(kGameFolder);
@@ -93,23 +92,25 @@ StepOutcome SecureBackup() {
   bool players = !StagingRecordStands();
   if (CountMissingBackupFiles(players) > 0) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::kStop) return StepOutcome::kStop;
   } else {
     // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
     // or unless the launcher's own half-done work took it away. A game.exe of another date than the
     // backup's and the mod's is the player's, record or not (a patch over a staged folder).
-    std::string game_stamp = FileDateStamp("..\\game.exe"), backup_stamp = FileDateStamp(".\\backup\\game.exe");
-    bool taken_away = !players && platform::FileSize("..\\game.exe") == platform::kMissing;
+    std::string game_exe = std::string(kGameFolder) + "game.exe";
+    std::string game_stamp = FileDateStamp(game_exe);
+    std::string backup_stamp = FileDateStamp(std::string(kBackupFolder) + "game.exe");
+    bool taken_away = !players && platform::FileSize(game_exe) == platform::kMissing;
     if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
-      if (answer == platform::kAnswerCancel) return StepOutcome::Stop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::Stop) return StepOutcome::Stop;
+      if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
+      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::kStop) return StepOutcome::kStop;
     }
   }
 
   if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}, players) ==
-      StepOutcome::Stop) {
-    return StepOutcome::Stop;
+      StepOutcome::kStop) {
+    return StepOutcome::kStop;
   }
   return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod}, players);
 }
@@ -119,15 +120,15 @@ StepOutcome StageGameFolder() {
   // folder half staged or half restored, and the record tells the next start so.
   if (!StagingRecordStands() && !platform::WriteFileWhole(kStagingRecord, kStagingRecordText)) {
     Tell(MessageCatalogue::MsgCopyError);
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
-  if (InstallStartupFiles(".\\", kGameFolder) > 0) {
+  if (InstallStartupFiles(kModFolder, kGameFolder) > 0) {
     Tell(MessageCatalogue::MsgCopyError);
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 void RestoreGameFolder() {

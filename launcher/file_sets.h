@@ -1,6 +1,6 @@
 // The fixed sets of files that the launcher moves between the game folder, the mod folder and the backup,
 // and the operations on them. A folder is given as a prefix that is empty (the current folder, which is
-// the mod folder) or ends in a backslash: ".\\", "..\\", ".\\backup\\". A path is the prefix followed
+// the mod folder) or ends in a backslash, as those of folders.h do. A path is the prefix followed
 // directly by the file name. No operation shows a message; the copies count their failures and the
 // caller decides what a count means.
 #pragma once

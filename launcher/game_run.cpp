@@ -6,12 +6,13 @@
 
 #include "backup.h"
 #include "census.h"
+#include "folders.h"
 #include "hex_value.h"
 #include "item_ratio_table.h"
 #include "platform.h"
 
 namespace {
-const char kItemRatioFile[] = ".\\Data\\Global\\Excel\\itemratio.txt";
+std::string ItemRatioFile() { return std::string(kExcelFolder) + "itemratio.txt"; }
 }  // namespace
 
 StepOutcome WriteItemRatioFile() {
@@ -21,16 +22,17 @@ StepOutcome WriteItemRatioFile() {
   }
   // The whole file is the table: a longer one left behind must not reach the game with stray bytes after
   // it, nor a half-written one with the old bytes after the new.
-  platform::WriteFileWhole(kItemRatioFile, bytes);
-  return StepOutcome::Continue;
+  platform::WriteFileWhole(ItemRatioFile(), bytes);
+  return StepOutcome::kContinue;
 }
 
 void RunGame(const GameArguments& arguments) {
-  platform::Process game = platform::StartProcess("\"..\\game.exe\" " + arguments, ".\\");
-  if (!game.Started()) game = platform::StartWithShell("..\\game.exe", arguments, ".\\");
+  std::string game_exe = std::string(kGameFolder) + "game.exe";
+  platform::Process game = platform::StartProcess("\"" + game_exe + "\" " + arguments, kModFolder);
+  if (!game.Started()) game = platform::StartWithShell(game_exe, arguments, kModFolder);
   game.WaitForExit();
 
-  if (CountGameWindows() != 0) return;
-  platform::RemoveFile(kItemRatioFile);
+  if (CountGameWindows(platform::VisibleWindowTitles()) != 0) return;
+  platform::RemoveFile(ItemRatioFile());
   RestoreGameFolder();
 }

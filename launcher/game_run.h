@@ -7,7 +7,7 @@
 
 // Writes ".\\Data\\Global\\Excel\\itemratio.txt" from ItemRatioTable, whole: 662 bytes, nothing before or
 // after them; a longer file left by an interrupted run is replaced by those 662 bytes. A file that cannot
-// be written is passed over silently, as it was. Always Continue.
+// be written is passed over silently, as it was. Always kContinue.
 StepOutcome WriteItemRatioFile();
 
 // Starts "..\\game.exe" with `arguments` in the mod folder and waits until it has ended. Then, when no

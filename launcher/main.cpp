@@ -17,8 +17,8 @@ namespace {
 // Stages the game folder for the mod, step by step; a step that stops has shown its message, and what
 // was staged so far stays for the next start to repair.
 StepOutcome StageForTheMod() {
-  if (SecureBackup() == StepOutcome::Stop) return StepOutcome::Stop;
-  if (StageGameFolder() == StepOutcome::Stop) return StepOutcome::Stop;
+  if (SecureBackup() == StepOutcome::kStop) return StepOutcome::kStop;
+  if (StageGameFolder() == StepOutcome::kStop) return StepOutcome::kStop;
   EnsureUserConfig();
   Preferences preferences = ReadPreferences();
   SelectOverlayTable(preferences);
@@ -27,7 +27,7 @@ StepOutcome StageForTheMod() {
   SelectClientVariant(preferences);
   RotateSaveBackups();
   EnableUseFile();
-  if (InstallGraphicsLibrary() == StepOutcome::Stop) return StepOutcome::Stop;
+  if (InstallGraphicsLibrary() == StepOutcome::kStop) return StepOutcome::kStop;
   return WriteItemRatioFile();
 }
 
@@ -37,12 +37,12 @@ void ProgramMain() {
   CommandLineReader parameters(platform::ProcessCommandLine());
   GameArguments arguments = CollectGameArguments(parameters);
 
-  if (CheckInstallation() == StepOutcome::Stop) return;
+  if (CheckInstallation() == StepOutcome::kStop) return;
 
   InstanceRole role = ApplyInstancePolicy();
   if (role == InstanceRole::kRefused) return;
   // A second launcher plays on the game folder as the first one staged it.
-  if (role == InstanceRole::kFirst && StageForTheMod() == StepOutcome::Stop) return;
+  if (role == InstanceRole::kFirst && StageForTheMod() == StepOutcome::kStop) return;
 
   RunGame(arguments);
 }

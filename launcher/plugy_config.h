@@ -7,7 +7,7 @@
 #include <string>
 
 #include "plugy_user_template.h"
-#include "preferences.h"
+#include "preferences_text.h"
 #include "text.h"
 
 // Writes "PlugY_user.ini" from kUserConfigTemplate, the 50 lines of a fresh one, when no file or folder of

@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "folders.h"
 #include "messages.h"
 #include "platform.h"
 
 void SelectOverlayTable(const Preferences& preferences) {
-  platform::CopyFileWhole(preferences.UseCharacterAuraGraphics ? ".\\Data\\Global\\Excel\\Overlay_1.txt"
-                                                               : ".\\Data\\Global\\Excel\\Overlay_0.txt",
-                          ".\\Data\\Global\\Excel\\Overlay.txt");
+  platform::CopyFileWhole(
+      std::string(kExcelFolder) + (preferences.UseCharacterAuraGraphics ? "Overlay_1.txt" : "Overlay_0.txt"),
+      std::string(kExcelFolder) + "Overlay.txt");
 }
 
 void SwitchPanelGraphics(const Preferences& preferences) {
@@ -38,7 +39,7 @@ StepOutcome InstallGraphicsLibrary() {
   if (copied) platform::SetLastWriteSeconds(platform::UnfinishedCopyOf("D2Gfx.dll"), written);
   if (!copied || !platform::FinishWholeCopy("D2Gfx.dll")) {
     Tell(MessageCatalogue::MsgInitError);
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }

@@ -5,7 +5,7 @@
 // whole: a full disk or a kill never leaves a switched file half written.
 #pragma once
 
-#include "preferences.h"
+#include "preferences_text.h"
 #include "step_outcome.h"
 
 // Copies Overlay_1.txt (small-character aura graphics) or Overlay_0.txt over Overlay.txt.

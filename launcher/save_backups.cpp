@@ -4,13 +4,12 @@
 #include <map>
 #include <string>
 
+#include "folders.h"
 #include "messages.h"
 #include "platform.h"
 
 namespace {
 
-const char kSaveFolder[] = ".\\save\\";
-const char kBackupFolder[] = ".\\save\\backup\\";
 // The save files, by pattern, in the order they are handled.
 const char* const kSavePatterns[] = {"*.d2s", "*.d2x", "*.sss"};
 // A whole new copy of a save, named so while the older generations move to make room for it.
@@ -23,7 +22,7 @@ const char kNewCopySuffix[] = ".vhnew";
 class BackupFolder {
  public:
   BackupFolder() {
-    for (const platform::FolderEntry& entry : platform::ListFolder(kBackupFolder + std::string("*"))) {
+    for (const platform::FolderEntry& entry : platform::ListFolder(kSaveBackupFolder + std::string("*"))) {
       times_[platform::FoldCase(entry.name)] = entry.last_write_seconds;
     }
   }
@@ -40,7 +39,7 @@ class BackupFolder {
   // disk, a save that cannot be read) leaves every generation as it was. A move that fails leaves its
   // files as they are, and the steps after it go on.
   void Rotate(const std::string& name, int64_t save_time) {
-    std::string newest = kBackupFolder + name;
+    std::string newest = kSaveBackupFolder + name;
     if (!platform::StartWholeCopy(kSaveFolder + name, newest)) return;
     if (!platform::MoveFileOver(platform::UnfinishedCopyOf(newest), newest + kNewCopySuffix)) {
       platform::DiscardUnfinishedCopy(newest);
@@ -56,7 +55,7 @@ class BackupFolder {
     const size_t suffix = sizeof kNewCopySuffix - 1;
     for (const char* pattern : kSavePatterns) {
       for (const platform::FolderEntry& entry :
-           platform::ListFolder(kBackupFolder + std::string(pattern) + kNewCopySuffix)) {
+           platform::ListFolder(kSaveBackupFolder + std::string(pattern) + kNewCopySuffix)) {
         if (!entry.is_folder) ShiftIn(entry.name.substr(0, entry.name.size() - suffix), true);
       }
     }
@@ -69,13 +68,13 @@ class BackupFolder {
   // moved on to ".001"; with no newest, that had moved on to ".000" too.
   void ShiftIn(const std::string& name, bool resumed) {
     if (!resumed || (Has(name) && Has(name + ".000"))) {
-      if (Has(name + ".001") && platform::RemoveFile(kBackupFolder + name + ".001")) {
+      if (Has(name + ".001") && platform::RemoveFile(kSaveBackupFolder + name + ".001")) {
         times_.erase(platform::FoldCase(name + ".001"));
       }
       Move(name + ".000", name + ".001");
     }
     Move(name, name + ".000");
-    std::string newest = kBackupFolder + name;
+    std::string newest = kSaveBackupFolder + name;
     if (platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
       times_[platform::FoldCase(name)] = times_[platform::FoldCase(name + kNewCopySuffix)];
     }
@@ -85,7 +84,7 @@ class BackupFolder {
   bool Has(const std::string& name) const { return times_.count(platform::FoldCase(name)) != 0; }
 
   void Move(const std::string& from, const std::string& to) {
-    if (!Has(from) || !platform::RenameFile(kBackupFolder + from, kBackupFolder + to)) return;
+    if (!Has(from) || !platform::RenameFile(kSaveBackupFolder + from, kSaveBackupFolder + to)) return;
     times_[platform::FoldCase(to)] = times_[platform::FoldCase(from)];
     times_.erase(platform::FoldCase(from));
   }
@@ -100,11 +99,11 @@ void DiscardUnfinishedCopies() {
   for (const char* pattern : kSavePatterns) {
     std::string ending = platform::FoldCase(platform::UnfinishedCopyOf(pattern + 1));  // ".D2S.VHCOPY"
     for (const platform::FolderEntry& entry :
-         platform::ListFolder(platform::UnfinishedCopyOf(kBackupFolder + std::string(pattern)))) {
+         platform::ListFolder(platform::UnfinishedCopyOf(kSaveBackupFolder + std::string(pattern)))) {
       std::string name = platform::FoldCase(entry.name);
       bool ours = !entry.is_folder && name.size() > ending.size() &&
                   name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-      if (ours) platform::DiscardUnfinishedCopy(kBackupFolder + entry.name.substr(0, entry.name.size() - suffix));
+      if (ours) platform::DiscardUnfinishedCopy(kSaveBackupFolder + entry.name.substr(0, entry.name.size() - suffix));
     }
   }
 }
@@ -112,16 +111,16 @@ void DiscardUnfinishedCopies() {
 }  // namespace
 
 void RotateSaveBackups() {
-  if (platform::FileSize(kBackupFolder) != platform::kFolder) {
+  if (platform::FileSize(kSaveBackupFolder) != platform::kFolder) {
     Tell(MessageCatalogue::MsgSaveBackupNotice);
-    platform::CreateFolder(".\\save\\backup");
+    platform::CreateFolder(kSaveBackupFolder);
   }
   DiscardUnfinishedCopies();
   BackupFolder backups;
   backups.FinishCutShortRotations();
   bool first = true;
   for (const char* pattern : kSavePatterns) {
-    if (!first) platform::CreateFolder(".\\save\\backup");
+    if (!first) platform::CreateFolder(kSaveBackupFolder);
     first = false;
     for (const platform::FolderEntry& save : platform::ListFolder(kSaveFolder + std::string(pattern))) {
       if (save.last_write_seconds != backups.Time(save.name)) backups.Rotate(save.name, save.last_write_seconds);

@@ -3,31 +3,32 @@
 
 #include "census.h"
 #include "file_sets.h"
+#include "folders.h"
 #include "messages.h"
 #include "platform.h"
 
 StepOutcome CheckInstallation() {
   if (FileDateStamp("game.exe") != ModGameDate) {
     Tell(ModGameMissingText());
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
   if (CountMissingGameFiles("") != 0) {
     Tell(ModFilesMissingText());
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  if (platform::FileSize("..\\Diablo II.exe") == platform::kMissing) {
+  if (platform::FileSize(std::string(kGameFolder) + "Diablo II.exe") == platform::kMissing) {
     Tell(NeedsSubfolderText());
-    return StepOutcome::Stop;
+    return StepOutcome::kStop;
   }
-  return StepOutcome::Continue;
+  return StepOutcome::kContinue;
 }
 
 InstanceRole ApplyInstancePolicy() {
-  int games = CountGameWindows();
+  int games = CountGameWindows(platform::VisibleWindowTitles());
   if (games == 0) return InstanceRole::kFirst;
 
   // A staged game folder holds the mod's game.exe; anything else means the running game is not ours.
-  if (FileDateStamp("..\\game.exe") != ModGameDate) {
+  if (FileDateStamp(std::string(kGameFolder) + "game.exe") != ModGameDate) {
     Tell(OtherGameRunningText());
     return InstanceRole::kRefused;
   }

@@ -2,4 +2,4 @@
 // and the launcher must end.
 #pragma once
 
-enum class StepOutcome { Continue, Stop };
+enum class StepOutcome { kContinue, kStop };

@@ -28,7 +28,7 @@ void Swap(const char* parked, const char* parked_before) {
 
 void SwitchSharedStash() {
   // The only guard against the game writing the live stash while it is moved.
-  if (CountGameWindows() > 0) return Tell(StashMsgGameRunning);
+  if (CountGameWindows(platform::VisibleWindowTitles()) > 0) return Tell(StashMsgGameRunning);
 
   switch (DecideStashSwitch(platform::FileSize(kParkedStash1), platform::FileSize(kParkedStash2))) {
     case StashSwitch::kParkTheFirstTime:

@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-HWND Handle(WindowRef window) { return reinterpret_cast<HWND>(window); }
-
 struct DisabledWindows {
   HWND owner;
   std::vector<HWND> windows;
@@ -44,21 +42,19 @@ int ShowMessage(const std::string& text, const std::string& title, Buttons butto
   return answer;
 }
 
-WindowRef FirstTopLevelWindow() { return reinterpret_cast<WindowRef>(FindWindowA(nullptr, nullptr)); }
-
-WindowRef NextTopLevelWindow(WindowRef window) {
-  return reinterpret_cast<WindowRef>(GetWindow(Handle(window), GW_HWNDNEXT));
-}
-
-bool HasVisibleStyle(WindowRef window) { return (GetWindowLongA(Handle(window), GWL_STYLE) & WS_VISIBLE) != 0; }
-
-bool HasToolWindowStyle(WindowRef window) {
-  return (GetWindowLongA(Handle(window), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
-}
-
-int ReadWindowTitle(WindowRef window, char* buffer, int size) {
-  buffer[0] = '\0';
-  return GetWindowTextA(Handle(window), buffer, size);
+std::vector<std::string> VisibleWindowTitles() {
+  std::vector<std::string> titles;
+  char title[256];
+  // A window destroyed while the walk stands on it has no next one: the walk ends there.
+  for (HWND window = FindWindowA(nullptr, nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    // The extended style is read only for a visible window.
+    if (!(GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) || (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
+      continue;
+    }
+    title[0] = '\0';
+    if (GetWindowTextA(window, title, sizeof title) > 0) titles.push_back(title);
+  }
+  return titles;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // The read rule and the text of "VH.ini".
-#include "preferences.h"
-
 #include <gtest/gtest.h>
+
+#include "preferences_text.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The census of game windows, over real top-level windows of this process and of the stub game.
+// The listing of window titles and the census over it, with real top-level windows of this process and
+// of the stub game.
 #include "census.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "driver.h"
 #include "files.h"
+#include "platform.h"
 
 namespace census_test {
 
@@ -24,13 +26,10 @@ class TopLevelWindow {
   HWND window_;
 };
 
-std::vector<std::string> OneWalk() {
-  std::vector<std::string> titles;
-  for (std::string title = NextWindowTitle(); !title.empty(); title = NextWindowTitle()) titles.push_back(title);
-  return titles;
-}
+// The census as the programs take it: the titles listed now, counted.
+int GamesNow() { return CountGameWindows(platform::VisibleWindowTitles()); }
 
-TEST(CensusTest, NoGameWindowCountsZero) { EXPECT_EQ(CountGameWindows(), 0); }
+TEST(CensusTest, NoGameWindowCountsZero) { EXPECT_EQ(GamesNow(), 0); }
 
 TEST(CensusTest, CountsOnlyVisibleNonToolWindowsTitledExactlyDiabloII) {
   struct Case {
@@ -49,23 +48,24 @@ TEST(CensusTest, CountsOnlyVisibleNonToolWindowsTitledExactlyDiabloII) {
   };
   for (const Case& c : cases) {
     TopLevelWindow window(c.title, c.style, c.extended_style);
-    EXPECT_EQ(CountGameWindows(), c.counted) << "\"" << c.title << "\" style " << c.style;
+    EXPECT_EQ(GamesNow(), c.counted) << "\"" << c.title << "\" style " << c.style;
   }
 }
 
 TEST(CensusTest, EveryCountIsAWholeWalkOfItsOwn) {
   TopLevelWindow game("Diablo II", WS_VISIBLE);
   TopLevelWindow folder("Diablo II", WS_VISIBLE);  // a folder window of that name counts too
-  EXPECT_EQ(CountGameWindows(), 2);
-  EXPECT_EQ(CountGameWindows(), 2);
+  EXPECT_EQ(GamesNow(), 2);
+  EXPECT_EQ(GamesNow(), 2);
 }
 
-TEST(CensusTest, AWalkEndsWithOneEmptyTitleAndTheNextStartsAtTheTop) {
+TEST(CensusTest, AListingPassesOverUntitledWindowsAndTheNextStartsAtTheTop) {
   TopLevelWindow game("Diablo II", WS_VISIBLE);
-  TopLevelWindow untitled("", WS_VISIBLE);  // passed over: no title before the end is empty
-  std::vector<std::string> first = OneWalk();
-  std::vector<std::string> second = OneWalk();
+  TopLevelWindow untitled("", WS_VISIBLE);  // passed over: no title listed is empty
+  std::vector<std::string> first = platform::VisibleWindowTitles();
+  std::vector<std::string> second = platform::VisibleWindowTitles();
   EXPECT_FALSE(first.empty());
+  EXPECT_EQ(std::count(first.begin(), first.end(), ""), 0);
   EXPECT_EQ(first, second);
   EXPECT_EQ(std::count(first.begin(), first.end(), "Diablo II"), 1);
 }
@@ -73,7 +73,7 @@ TEST(CensusTest, AWalkEndsWithOneEmptyTitleAndTheNextStartsAtTheTop) {
 TEST(CensusTest, ALongTitleIsCutTo255Bytes) {
   std::string title(300, 'T');
   TopLevelWindow window(title, WS_VISIBLE);
-  std::vector<std::string> titles = OneWalk();
+  std::vector<std::string> titles = platform::VisibleWindowTitles();
   EXPECT_NE(std::find(titles.begin(), titles.end(), title.substr(0, 255)), titles.end());
   EXPECT_EQ(std::find(titles.begin(), titles.end(), title), titles.end());
 }
@@ -86,7 +86,7 @@ TEST(CensusTest, CountsTheWindowsOfOtherPrograms) {
   for (const Case& c : cases) {
     std::unique_ptr<RunningProgram> game = StartStubGame(c.windows);
     ASSERT_TRUE(game->Started());
-    EXPECT_EQ(CountGameWindows(), c.counted) << c.windows;
+    EXPECT_EQ(GamesNow(), c.counted) << c.windows;
   }
 }
 

@@ -17,7 +17,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryTargetGetsTheStartOf1970) {
     ScopedCurrentFolder in_the_mod_folder(dir.path);
     outcome = InstallGraphicsLibrary();
   }
-  EXPECT_EQ(outcome, StepOutcome::Continue);
+  EXPECT_EQ(outcome, StepOutcome::kContinue);
   EXPECT_EQ(ReadBytes(dir / "D2Gfx.dll"), "korrin");
   platform::LocalTime time = platform::LastWriteTimeOf(dir / "D2Gfx.dll");
   EXPECT_EQ(time.year, 1970);
