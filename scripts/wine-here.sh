@@ -5,8 +5,17 @@
 #   preset        the CMake preset of that build; its folder is build/$preset
 # Some kernels run no 32-bit code (IA32 emulation off), and 32-bit Wine cannot start there: the 64-bit
 # build of the same sources then runs the Windows-side tests, and the shipped programs are still built.
+# 32-bit programs that run only through an emulator (qemu-i386, registered in binfmt_misc for them) count
+# as not running: there each start takes minutes, which only scripts/test-shipped spends.
+i386_emulated() {
+  local entry
+  for entry in /proc/sys/fs/binfmt_misc/*; do
+    [ "$(head -1 "$entry" 2>/dev/null)" = enabled ] && grep -q '^interpreter .*qemu-i386' "$entry" && return 0
+  done
+  return 1
+}
 if [ -z "${VH_WINE_ARCH:-}" ]; then
-  if /usr/lib/wine/wine --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
+  if ! i386_emulated && /usr/lib/wine/wine --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
 fi
 case $VH_WINE_ARCH in
   win32) WINE=/usr/bin/wine preset=windows ;;
