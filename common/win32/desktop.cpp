@@ -9,18 +9,10 @@
 namespace platform {
 namespace {
 
-struct DisabledWindows {
-  HWND owner;
-  std::vector<HWND> windows;
-};
-
-BOOL CALLBACK DisableOne(HWND window, LPARAM context) {
-  auto* disabled = reinterpret_cast<DisabledWindows*>(context);
-  if (window != disabled->owner && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() &&
-      IsWindowVisible(window) && IsWindowEnabled(window)) {
-    EnableWindow(window, FALSE);
-    disabled->windows.push_back(window);
-  }
+// Adds a top-level window of this thread to the list at `windows` when it is visible and enabled.
+BOOL CALLBACK AddEnabled(HWND window, LPARAM windows) {
+  if (IsWindowVisible(window) && IsWindowEnabled(window))
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
   return TRUE;
 }
 
@@ -34,11 +26,13 @@ int ShowMessage(const std::string& text, const std::string& title, Buttons butto
   if (owner) GetWindowThreadProcessId(owner, &owner_process);
   if (owner_process != GetCurrentProcessId()) owner = nullptr;
 
-  DisabledWindows disabled{owner, {}};
-  EnumWindows(DisableOne, reinterpret_cast<LPARAM>(&disabled));
+  std::vector<HWND> disabled;
+  EnumThreadWindows(GetCurrentThreadId(), AddEnabled, reinterpret_cast<LPARAM>(&disabled));
+  std::erase(disabled, owner);
+  for (HWND window : disabled) EnableWindow(window, FALSE);
   // MessageBoxA gives 0 when it cannot show its box (Wine gives -1 when it cannot make the box's window).
   int answer = CautiousAnswer(buttons, JapaneseMessageBox(owner, text.c_str(), title.c_str(), buttons));
-  for (HWND window : disabled.windows) EnableWindow(window, TRUE);
+  for (HWND window : disabled) EnableWindow(window, TRUE);
   return answer;
 }
 
