@@ -25,9 +25,11 @@ esac
 export VH_WINE_ARCH WINE
 
 # wine_environment PREFIX: exports what every Wine program of a session runs with: the prefix PREFIX, no
-# .NET or HTML engine to install, no menu entries or file associations for the programs run, no debug
-# output, and code page 932 (Wine takes its code page from LC_ALL).
+# .NET or HTML engine to install, no menu entries or file associations for the programs run, no debugger
+# for a program that crashes (it ends, and the test sees it end; a debugger waiting for nobody would keep
+# the session's wineserver alive), no debug output, and code page 932 (Wine takes its code page from
+# LC_ALL).
 wine_environment() {
   export WINEPREFIX=$(realpath -m "$1") WINEARCH=$VH_WINE_ARCH WINEDEBUG=-all LC_ALL=ja_JP.UTF-8
-  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
 }
