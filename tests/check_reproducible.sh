@@ -7,10 +7,16 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d /tmp/vh-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+building=()
+# The two builds run side by side.
 for clone in first second; do
-  git clone -q --no-hardlinks . "$work/$clone" &&
-    (cd "$work/$clone" && scripts/build >"$work/$clone.log" 2>&1) ||
-    { cat "$work/$clone.log" 2>/dev/null; echo "check_reproducible: the $clone build failed"; exit 1; }
+  git clone -q --no-hardlinks . "$work/$clone" || { echo "check_reproducible: cannot clone this commit"; exit 1; }
+  (cd "$work/$clone" && scripts/build >"$work/$clone.log" 2>&1) &
+  building+=($!)
+done
+for clone in first second; do
+  wait "${building[0]}" || { cat "$work/$clone.log"; echo "check_reproducible: the $clone build failed"; exit 1; }
+  building=("${building[@]:1}")
 done
 failed=0
 for file in dist/launcher.exe dist/prefs.exe dist/gamblelist.exe dist/stashswap.exe build/vh300r-tools.zip; do
