@@ -65,7 +65,8 @@ TEST(ShippedProgramsTest, GamblelistAppliesTheChosenCategories) {
   ASSERT_TRUE(tool.Shown());
   tool.Press(kClearAllButton);
   tool.Press(kApplyButton);
-  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
+  EXPECT_EQ(tool.AnswerBox(),
+            (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
   EXPECT_EQ(ReadBytes(table), "name\tcode\r\nring\trin\r\n");
   EXPECT_EQ(ReadBytes(mod.path + "lotsift.sav"), std::string(27, '\0'));
   tool.Press(kExitButton);
