@@ -7,16 +7,15 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d /tmp/vh-reproducible.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-building=()
 # The two builds run side by side.
+declare -A building
 for clone in first second; do
   git clone -q --no-hardlinks . "$work/$clone" || { echo "check_reproducible: cannot clone this commit"; exit 1; }
   (cd "$work/$clone" && scripts/build >"$work/$clone.log" 2>&1) &
-  building+=($!)
+  building[$clone]=$!
 done
 for clone in first second; do
-  wait "${building[0]}" || { cat "$work/$clone.log"; echo "check_reproducible: the $clone build failed"; exit 1; }
-  building=("${building[@]:1}")
+  wait "${building[$clone]}" || { cat "$work/$clone.log"; echo "check_reproducible: the $clone build failed"; exit 1; }
 done
 failed=0
 for file in dist/launcher.exe dist/prefs.exe dist/gamblelist.exe dist/stashswap.exe build/vh300r-tools.zip; do
