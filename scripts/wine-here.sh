@@ -1,12 +1,15 @@
 # Sourced by every script that runs the Windows programs: which Wine runs here, and so which build.
 #   VH_WINE_ARCH  win32: the shipped 32-bit build, under 32-bit Wine; win64: the same sources as 64-bit
-#                 programs, under 64-bit Wine (kept when the caller sets it)
+#                 programs, under 64-bit Wine; wow64: 64-bit Wine whose prefix also runs 32-bit programs,
+#                 the shipped ones beside the 64-bit build's test programs (scripts/test-shipped). Kept
+#                 when the caller sets it.
 #   WINE          the Wine loader of that architecture
 #   preset        the CMake preset of that build; its folder is build/$preset
 # Some kernels run no 32-bit code (IA32 emulation off), and 32-bit Wine cannot start there: the 64-bit
 # build of the same sources then runs the Windows-side tests, and the shipped programs are still built.
 # 32-bit programs that run only through an emulator (qemu-i386, registered in binfmt_misc for them) count
-# as not running: there each start takes minutes, which only scripts/test-shipped spends.
+# as not running: only scripts/test-shipped starts them there.
+wine32_loader=/usr/lib/wine/wine  # also the one 64-bit Wine starts for a 32-bit program
 i386_emulated() {
   local entry
   for entry in /proc/sys/fs/binfmt_misc/*; do
@@ -15,12 +18,12 @@ i386_emulated() {
   return 1
 }
 if [ -z "${VH_WINE_ARCH:-}" ]; then
-  if ! i386_emulated && /usr/lib/wine/wine --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
+  if ! i386_emulated && $wine32_loader --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
 fi
 case $VH_WINE_ARCH in
-  win32) WINE=/usr/bin/wine preset=windows ;;
-  win64) WINE=/usr/lib/wine/wine64 preset=windows64 ;;  # by its path: /usr/bin/wine prefers the 32-bit loader
-  *) echo "wine-here: VH_WINE_ARCH is win32 or win64, not $VH_WINE_ARCH" >&2; return 2 ;;
+  win32) WINE=$wine32_loader preset=windows ;;
+  win64 | wow64) WINE=/usr/lib/wine/wine64 preset=windows64 ;;  # by its path: /usr/bin/wine prefers the 32-bit loader
+  *) echo "wine-here: VH_WINE_ARCH is win32, win64 or wow64, not $VH_WINE_ARCH" >&2; return 2 ;;
 esac
 export VH_WINE_ARCH WINE
 
@@ -29,7 +32,81 @@ export VH_WINE_ARCH WINE
 # for a program that crashes (it ends, and the test sees it end; a debugger waiting for nobody would keep
 # the session's wineserver alive), no debug output, and code page 932 (Wine takes its code page from
 # LC_ALL).
+#
+# Under qemu-i386, a 32-bit program sees an address space of 2 GB and 32 MB: Windows' 2 GB, the shared
+# page Wine keeps at its top, and above it the stack qemu puts at the top of the space. 32-bit Wine
+# reserves every part of the space above its 2 GB for itself, in pieces of 64 KB where a larger piece
+# does not fit, and qemu 7.2 answers each piece by searching the space page by page; with the 4 GB space
+# otherwise needed ("failed to map the shared user data" without one), each start of a 32-bit program
+# spent 90 s on that alone. Here a start takes 3 s.
 wine_environment() {
-  export WINEPREFIX=$(realpath -m "$1") WINEARCH=$VH_WINE_ARCH WINEDEBUG=-all LC_ALL=ja_JP.UTF-8
+  export WINEPREFIX=$(realpath -m "$1") WINEARCH=${VH_WINE_ARCH/wow64/win64} WINEDEBUG=-all LC_ALL=ja_JP.UTF-8
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
+  if i386_emulated; then export QEMU_RESERVED_VA=0x82000000; fi
+}
+
+# Every wait on a Wine program or on the Wine server has an end: bounded runs a command for a time at most,
+# and attempts runs it again from a clean state when that time runs out.
+
+# wine_processes PREFIX: the ids of the processes running in the Wine prefix PREFIX, its server and the
+# desktops' displays among them: every process whose environment names it.
+wine_processes() {
+  local entry
+  for entry in /proc/[0-9]*; do
+    if grep -qzxF "WINEPREFIX=$1" "$entry/environ" 2>/dev/null; then echo "${entry#/proc/}"; fi
+  done
+}
+
+# bounded SECONDS COMMAND...: runs COMMAND (a program or script, in a session of its own) for SECONDS at
+# most; its status, or 124 when its time ran out. Then what still ran of it, every process of its session
+# and of the prefix WINEPREFIX names, is listed on standard error and ended, by the processes' ids.
+bounded() {
+  local limit=$1 command timer ended="" status=0 ids
+  shift
+  setsid "$@" &
+  command=$!
+  sleep "$limit" &
+  timer=$!
+  wait -n -p ended "$command" "$timer" || status=$?
+  if [ "$ended" = "$command" ]; then
+    kill "$timer" 2>/dev/null || true
+    wait "$timer" 2>/dev/null || true
+    return $status
+  fi
+  ids=$({ pgrep -s "$command" || true; if [ -n "${WINEPREFIX:-}" ]; then wine_processes "$WINEPREFIX"; fi; } | sort -un)
+  echo "bounded: $(basename "$1") ran out of its $limit s; still running then, ended now:" >&2
+  if [ -n "$ids" ]; then
+    ps -o pid=,etime=,stat=,args= -p "${ids//$'\n'/,}" | cut -c1-200 >&2 || true
+    kill -KILL $ids 2>/dev/null || true
+  fi
+  wait "$command" 2>/dev/null || true
+  return 124
+}
+
+# attempts NAME SECONDS CLEAN COMMAND...: runs COMMAND bounded to SECONDS, after the command CLEAN (a
+# string, evaluated) has made a clean state for it; when its time runs out, once more from a clean state,
+# and then a last time. Each attempt made again is said, and counted as a line of the file VH_RETRY_LOG
+# names, when it is set. VH_WINE_DEADLINE, when set, is the time (in seconds since 1970) by which every
+# attempt must have ended: each one's bound is cut to it, and none starts after it. The last status.
+attempts() {
+  local name=$1 limit=$2 clean=$3 attempt status left line
+  shift 3
+  for attempt in 1 2 3; do
+    left=$limit
+    if [ -n "${VH_WINE_DEADLINE:-}" ]; then
+      left=$((VH_WINE_DEADLINE - $(date +%s)))
+      if [ $left -le 0 ]; then
+        echo "attempts: $name: not tried, the run's time is up" >&2
+        return 124
+      fi
+      if [ $left -gt $limit ]; then left=$limit; fi
+    fi
+    eval "$clean"
+    status=0
+    bounded $left "$@" || status=$?
+    if [ $status != 124 ] || [ $attempt = 3 ]; then return $status; fi
+    line="$name: ran out of its $left s; tried again from a clean state (attempt $((attempt + 1)) of 3)"
+    echo "attempts: $line" >&2
+    if [ -n "${VH_RETRY_LOG:-}" ]; then echo "$line" >>"$VH_RETRY_LOG"; fi
+  done
 }
