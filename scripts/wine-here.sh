@@ -18,7 +18,7 @@ i386_emulated() {
   return 1
 }
 if [ -z "${VH_WINE_ARCH:-}" ]; then
-  if ! i386_emulated && $wine32_loader --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
+  if ! i386_emulated && timeout 60 $wine32_loader --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
 fi
 case $VH_WINE_ARCH in
   win32) WINE=$wine32_loader preset=windows ;;
@@ -57,28 +57,37 @@ wine_processes() {
   done
 }
 
+# end_session SESSION: ends every process of the session SESSION and of the Wine prefix WINEPREFIX names,
+# by the processes' ids, and lists them first on standard output.
+end_session() {
+  local ids
+  ids=$({ pgrep -s "$1" || true; if [ -n "${WINEPREFIX:-}" ]; then wine_processes "$WINEPREFIX"; fi; } | sort -un)
+  if [ -n "$ids" ]; then
+    ps -o pid=,etime=,stat=,args= -p "${ids//$'\n'/,}" | cut -c1-200 || true
+    kill -KILL $ids 2>/dev/null || true
+  fi
+}
+
 # bounded SECONDS COMMAND...: runs COMMAND (a program or script, in a session of its own) for SECONDS at
 # most; its status, or 124 when its time ran out. Then what still ran of it, every process of its session
-# and of the prefix WINEPREFIX names, is listed on standard error and ended, by the processes' ids.
+# and of the prefix WINEPREFIX names, is listed on standard error and ended. Interrupted, it ends them too.
 bounded() {
-  local limit=$1 command timer ended="" status=0 ids
+  local limit=$1 command timer ended="" status=0
   shift
   setsid "$@" &
   command=$!
   sleep "$limit" &
   timer=$!
+  trap "kill $timer 2>/dev/null; end_session $command >/dev/null; exit 130" INT TERM
   wait -n -p ended "$command" "$timer" || status=$?
+  trap - INT TERM
   if [ "$ended" = "$command" ]; then
     kill "$timer" 2>/dev/null || true
     wait "$timer" 2>/dev/null || true
     return $status
   fi
-  ids=$({ pgrep -s "$command" || true; if [ -n "${WINEPREFIX:-}" ]; then wine_processes "$WINEPREFIX"; fi; } | sort -un)
   echo "bounded: $(basename "$1") ran out of its $limit s; still running then, ended now:" >&2
-  if [ -n "$ids" ]; then
-    ps -o pid=,etime=,stat=,args= -p "${ids//$'\n'/,}" | cut -c1-200 >&2 || true
-    kill -KILL $ids 2>/dev/null || true
-  fi
+  end_session "$command" >&2
   wait "$command" 2>/dev/null || true
   return 124
 }
@@ -87,7 +96,8 @@ bounded() {
 # string, evaluated) has made a clean state for it; when its time runs out, once more from a clean state,
 # and then a last time. Each attempt made again is said, and counted as a line of the file VH_RETRY_LOG
 # names, when it is set. VH_WINE_DEADLINE, when set, is the time (in seconds since 1970) by which every
-# attempt must have ended: each one's bound is cut to it, and none starts after it. The last status.
+# attempt must have ended: each one's bound is cut to it, and none starts after it. The last status; when
+# that is 124, attempts_why says why.
 attempts() {
   local name=$1 limit=$2 clean=$3 attempt status left line
   shift 3
@@ -96,7 +106,8 @@ attempts() {
     if [ -n "${VH_WINE_DEADLINE:-}" ]; then
       left=$((VH_WINE_DEADLINE - $(date +%s)))
       if [ $left -le 0 ]; then
-        echo "attempts: $name: not tried, the run's time is up" >&2
+        attempts_why="the run's time was up before attempt $attempt of 3"
+        echo "attempts: $name: $attempts_why" >&2
         return 124
       fi
       if [ $left -gt $limit ]; then left=$limit; fi
@@ -104,6 +115,7 @@ attempts() {
     eval "$clean"
     status=0
     bounded $left "$@" || status=$?
+    attempts_why="attempt $attempt of 3 ran out of its $left s"
     if [ $status != 124 ] || [ $attempt = 3 ]; then return $status; fi
     line="$name: ran out of its $left s; tried again from a clean state (attempt $((attempt + 1)) of 3)"
     echo "attempts: $line" >&2
