@@ -33,12 +33,11 @@ export VH_WINE_ARCH WINE
 # the session's wineserver alive), no debug output, and code page 932 (Wine takes its code page from
 # LC_ALL).
 #
-# Under qemu-i386, a 32-bit program sees an address space of 2 GB and 32 MB: Windows' 2 GB, the shared
-# page Wine keeps at its top, and above it the stack qemu puts at the top of the space. 32-bit Wine
-# reserves every part of the space above its 2 GB for itself, in pieces of 64 KB where a larger piece
-# does not fit, and qemu 7.2 answers each piece by searching the space page by page; with the 4 GB space
-# otherwise needed ("failed to map the shared user data" without one), each start of a 32-bit program
-# spent 90 s on that alone. Here a start takes 3 s.
+# Under qemu-i386, a 32-bit program is given an address space of 2 GB and 32 MB: Windows' 2 GB and a
+# little above it, which Wine and qemu need (with 2 GB alone, 32-bit Wine does not start). 32-bit Wine
+# reserves all of the space above its 2 GB for itself, in pieces down to 64 KB where a larger one does not
+# fit, and qemu 7.2 answers each piece by searching the space page by page: in a space of nearly 4 GB, each
+# start of a 32-bit program spent 90 s on that alone. Here a start takes 3 s.
 wine_environment() {
   export WINEPREFIX=$(realpath -m "$1") WINEARCH=${VH_WINE_ARCH/wow64/win64} WINEDEBUG=-all LC_ALL=ja_JP.UTF-8
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
@@ -70,7 +69,8 @@ end_session() {
 
 # bounded SECONDS COMMAND...: runs COMMAND (a program or script, in a session of its own) for SECONDS at
 # most; its status, or 124 when its time ran out. Then what still ran of it, every process of its session
-# and of the prefix WINEPREFIX names, is listed on standard error and ended. Interrupted, it ends them too.
+# and of the prefix WINEPREFIX names, is listed on standard error and ended. Interrupted meanwhile (INT or
+# TERM, which it takes over while it waits), it ends them too, and the script with status 130.
 bounded() {
   local limit=$1 command timer ended="" status=0
   shift
