@@ -24,26 +24,37 @@ void Swap(const char* parked, const char* parked_before) {
   Tell(StashMsgCopyError);
 }
 
+// The only guard against the game writing the live stash while it is moved: true, having told the
+// player so, while a game window is open.
+bool GameRunning() {
+  if (CountGameWindows(platform::VisibleWindowTitles()) == 0) return false;
+  Tell(StashMsgGameRunning);
+  return true;
+}
+
+// Asks the question of the switch; true for Yes while still no game runs. The player may start the game
+// while the question waits, and the game would later save its own stash over the one brought in.
+bool AskToSwitch(const char* text) { return Ask(text) && !GameRunning(); }
+
 }  // namespace
 
 void SwitchSharedStash() {
-  // The only guard against the game writing the live stash while it is moved.
-  if (CountGameWindows(platform::VisibleWindowTitles()) > 0) return Tell(StashMsgGameRunning);
+  if (GameRunning()) return;
 
   switch (DecideStashSwitch(platform::FileSize(kParkedStash1), platform::FileSize(kParkedStash2))) {
     case StashSwitch::kParkTheFirstTime:
-      if (Ask(StashMsgUsing2)) Move(kLiveStash, kParkedStash1);
+      if (AskToSwitch(StashMsgUsing2)) Move(kLiveStash, kParkedStash1);
       return;
     case StashSwitch::kBothParked:
       return Tell(StashMsgBothParked);
     case StashSwitch::kBringBackStash1:
-      if (!Ask(StashMsgUsing1)) return;
+      if (!AskToSwitch(StashMsgUsing1)) return;
       // An empty or missing live file is not parked; parked 1 still comes back.
       if (platform::FileSize(kLiveStash) > 0) return Swap(kParkedStash2, kParkedStash1);
       Move(kParkedStash1, kLiveStash);
       return;
     case StashSwitch::kBringBackStash2:
-      if (Ask(StashMsgUsing2)) Swap(kParkedStash1, kParkedStash2);
+      if (AskToSwitch(StashMsgUsing2)) Swap(kParkedStash1, kParkedStash2);
       return;
     case StashSwitch::kNothing:
       return;

@@ -178,6 +178,31 @@ TEST(StashSwitchGuardTest, ARunningGameRefusesAndTouchesNothing) {
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 
+// The player starts the game while the question waits, then answers Yes: the game would save its own
+// stash over the one brought in, so the switch counts the game windows again and switches nothing. One
+// case for each question the switch asks.
+TEST(StashSwitchGuardTest, AGameStartedWhileTheQuestionWaitsRefusesTheSwitch) {
+  const std::pair<StashFiles, const char*> cases[] = {
+      {{"stash two", nullptr, nullptr}, StashMsgUsing2},
+      {{"stash one", "stash two", nullptr}, StashMsgUsing1},
+      {{"stash two", nullptr, "stash one"}, StashMsgUsing2},
+  };
+  for (const auto& [files, question] : cases) {
+    SCOPED_TRACE(question);
+    TemporaryFolder mod;
+    Lay(mod.path, files);
+    std::string before = Snapshot(mod.path);
+    RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
+    ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(tool.Id()) != nullptr; })) << "no question";
+    auto game = StartStubGame("visible");
+    ProgramRun run = RunAndAnswer(tool, {IDYES, IDOK});
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.exit_code, 0u);
+    EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", {{question, kYesNo}, {StashMsgGameRunning, kOk}}));
+    EXPECT_EQ(Snapshot(mod.path), before);
+  }
+}
+
 TEST(StashSwitchGuardTest, ABoxThatCannotBeShownSwitchesNothing) {
   TemporaryFolder mod;
   Lay(mod.path, {"stash one", "stash two", nullptr});
