@@ -24,8 +24,11 @@ constexpr long long kFolder = -2;
 // root. Trailing backslashes are ignored, so ".\\backup\\" probes the folder itself.
 long long FileSize(const std::string& path);
 
+// Read-only files are kept as Windows keeps them, on every host: no function here writes or replaces a file
+// that has the read-only attribute (Wine would let a rename replace one, and write one when run as root).
+
 // Copies `from` to `to`, replacing an existing `to`; the copy keeps the last-write time of `from`.
-// False when the copy fails (missing source, a target that cannot be written, a missing target folder).
+// False when the copy fails (missing source, a read-only or locked target, a missing target folder).
 bool CopyFileOver(const std::string& from, const std::string& to);
 
 // Renames `from` to `to`. False when `from` is missing, `to` already exists or access is denied.
@@ -33,7 +36,7 @@ bool RenameFile(const std::string& from, const std::string& to);
 
 // Renames `from` to `to`, replacing an existing `to` (MoveFileExA with MOVEFILE_REPLACE_EXISTING); the
 // file keeps its last-write time. False when `from` is missing or `to` cannot be replaced (in use, a
-// folder, access denied).
+// folder, read-only, access denied).
 bool MoveFileOver(const std::string& from, const std::string& to);
 
 // Whole copies. A file that the player must be able to rely on (a backup, a file put back into the game
@@ -72,9 +75,16 @@ bool OverwriteStartWhole(const std::string& path, std::string_view bytes);
 
 // Deletes a file. False for a missing, read-only or locked file, and for a folder.
 bool RemoveFile(const std::string& path);
-// Deletes a file the programs made themselves (a backup copy, an unfinished copy), even one that took a
-// read-only attribute from the file it copies. False for a missing or locked file, and for a folder.
+// Clears the read-only attribute of a file the programs made themselves (a backup copy, a save
+// generation, an unfinished copy), which a copy takes from its source, so that it can be replaced.
+void MakeOwnFileWritable(const std::string& path);
+// Deletes a file the programs made themselves, read-only or not. False for a missing or locked file, and
+// for a folder.
 bool RemoveOwnFile(const std::string& path);
+
+// Whether the file `path` could be renamed or deleted now: it exists, is not read-only, and no other
+// program holds it open without letting it be deleted (as a save editor or a sync client may).
+bool CanBeMoved(const std::string& path);
 
 // Creates one folder level. Trailing blanks, backslashes and slashes are removed first. False when the
 // folder exists already or cannot be made.
@@ -114,6 +124,7 @@ struct FolderEntry {
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
 // How a file is opened. All three let other programs read the file while it is open, and nothing more.
+// A read-only file opens only for reading.
 enum class OpenMode {
   kRead,    // an existing file, for reading
   kUpdate,  // for reading and writing; created empty when missing, never truncated

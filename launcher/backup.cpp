@@ -75,6 +75,8 @@ StepOutcome BackUpPlugin(const Plugin& plugin, bool players_game_folder) {
     if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
     if (answer == platform::kAnswerNo) return StepOutcome::kContinue;
   }
+  // The backup's copy is the launcher's own, even where it took a read-only attribute from the player's.
+  platform::MakeOwnFileWritable(backup);
   if (!platform::CopyFileWhole(game, backup)) return ShowCopyErrorAndStop(plugin.error);
   return StepOutcome::kContinue;
 }
@@ -136,5 +138,5 @@ void RestoreGameFolder() {
   int failed = CopyGameFiles(kBackupFolder, kGameFolder);
   if (failed > 0) Tell(RestoreErrorText(failed));
   // Only a folder that has every file of the backup back is the player's again.
-  if (failed == 0 && plugins_failed == 0) platform::RemoveFile(kStagingRecord);
+  if (failed == 0 && plugins_failed == 0) platform::RemoveOwnFile(kStagingRecord);
 }

@@ -36,8 +36,7 @@ class BackupFolder {
   // A fresh copy of the save is made first, under its temporary name, and once it is whole it is named
   // as the new copy (N.vhnew). Only then do the generations move: the newest backup of `name` to ".000",
   // that one to ".001", the oldest goes; then the new copy becomes the newest. A copy that fails (a full
-  // disk, a save that cannot be read) leaves every generation as it was. A move that fails leaves its
-  // files as they are, and the steps after it go on.
+  // disk, a save that cannot be read) leaves every generation as it was.
   void Rotate(const std::string& name, int64_t save_time) {
     std::string newest = kSaveBackupFolder + name;
     if (!platform::StartWholeCopy(kSaveFolder + name, newest)) return;
@@ -66,19 +65,37 @@ class BackupFolder {
   // cut short (`resumed`) tells by its files where it stopped: with the newest backup and ".000" both
   // there, nothing had moved yet, or only the oldest had gone; with the newest but no ".000", ".000" had
   // moved on to ".001"; with no newest, that had moved on to ".000" too.
+  //
+  // Nothing moves before every generation to be moved or deleted is known to allow it: another program
+  // (a save editor, a sync client) may hold one open. Where one does, the rotation keeps every generation
+  // and, while the newest allows it, puts the new copy in its place, as a rotation whose moves fail would;
+  // where the newest is held too, the new copy goes. No new copy stays beside the generations.
   void ShiftIn(const std::string& name, bool resumed) {
-    if (!resumed || (Has(name) && Has(name + ".000"))) {
-      if (Has(name + ".001") && platform::RemoveFile(kSaveBackupFolder + name + ".001")) {
-        times_.erase(platform::FoldCase(name + ".001"));
-      }
-      Move(name + ".000", name + ".001");
-    }
-    Move(name, name + ".000");
     std::string newest = kSaveBackupFolder + name;
-    if (platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
+    bool shift_older = !resumed || (Has(name) && Has(name + ".000"));
+    bool newest_free = Free(name);
+    if (newest_free && (!shift_older || (Free(name + ".001") && Free(name + ".000")))) {
+      if (shift_older) {
+        if (Has(name + ".001") && platform::RemoveOwnFile(newest + ".001"))
+          times_.erase(platform::FoldCase(name + ".001"));
+        Move(name + ".000", name + ".001");
+      }
+      Move(name, name + ".000");
+    }
+    if (newest_free && platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
       times_[platform::FoldCase(name)] = times_[platform::FoldCase(name + kNewCopySuffix)];
+    } else {
+      platform::RemoveOwnFile(newest + kNewCopySuffix);
     }
     times_.erase(platform::FoldCase(name + kNewCopySuffix));
+  }
+
+  // Whether backup `name` may be moved or deleted now: it is missing, or no other program holds it. A
+  // generation is the launcher's own copy: a read-only attribute it took from its save is cleared.
+  bool Free(const std::string& name) const {
+    if (!Has(name)) return true;
+    platform::MakeOwnFileWritable(kSaveBackupFolder + name);
+    return platform::CanBeMoved(kSaveBackupFolder + name);
   }
 
   bool Has(const std::string& name) const { return times_.count(platform::FoldCase(name)) != 0; }

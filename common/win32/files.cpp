@@ -45,6 +45,15 @@ bool FindFirst(const std::string& path, WIN32_FIND_DATAA& found) {
   return FolderSearch(FindFirstFileA(path.c_str(), &found)).IsOpen();
 }
 
+// Whether `path` is a file with the read-only attribute. Windows neither opens such a file for writing nor
+// lets a copy or a rename replace it; Wine lets a rename replace it, and Wine run as root writes it. Every
+// write and replacement asks here first, so the programs keep a file the player protects on every host.
+bool IsReadOnlyFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 }  // namespace
 
 long long FileSize(const std::string& path) {
@@ -69,23 +78,36 @@ long long FileSize(const std::string& path) {
 }
 
 bool CopyFileOver(const std::string& from, const std::string& to) {
-  return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+  return !IsReadOnlyFile(to) && CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) { return MoveFileA(from.c_str(), to.c_str()) != FALSE; }
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != FALSE; }
 
+void MakeOwnFileWritable(const std::string& path) {
+  // A copy takes its source's attributes; a read-only one is still ours to replace or delete.
+  if (IsReadOnlyFile(path)) {
+    SetFileAttributesA(path.c_str(), GetFileAttributesA(path.c_str()) & ~FILE_ATTRIBUTE_READONLY);
+  }
+}
+
 bool RemoveOwnFile(const std::string& path) {
-  // A copy takes its source's attributes; a read-only one is still ours to delete.
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  MakeOwnFileWritable(path);
   return DeleteFileA(path.c_str()) != FALSE;
 }
 
+bool CanBeMoved(const std::string& path) {
+  // A rename or a deletion opens the file for deleting, sharing it with every other opener; that open is
+  // refused while another program holds the file without sharing its deletion.
+  return !IsReadOnlyFile(path) &&
+         KernelHandle(CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr))
+             .IsOpen();
+}
+
 bool MoveFileOver(const std::string& from, const std::string& to) {
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+  return !IsReadOnlyFile(to) && MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
 std::string UnfinishedCopyOf(const std::string& target) { return target + kUnfinishedCopySuffix; }
@@ -105,8 +127,9 @@ bool WrittenOut(const std::string& path) {
 
 bool StartWholeCopy(const std::string& from, const std::string& to) {
   // A copy that fails half-way keeps what it wrote (Wine even stamps it with the source's time): it must
-  // not stay behind.
+  // not stay behind. A leftover of an earlier copy goes first: it may have taken a read-only attribute.
   std::string unfinished = UnfinishedCopyOf(to);
+  DiscardUnfinishedCopy(to);
   if (CopyFileOver(from, unfinished) && WrittenOut(unfinished)) return true;
   DiscardUnfinishedCopy(to);
   return false;
@@ -202,6 +225,7 @@ bool SetLastWriteSeconds(const std::string& path, int64_t seconds) {
   fields.wMilliseconds = 0;
   if (!SystemTimeToFileTime(&fields, &local) || !LocalFileTimeToFileTime(&local, &utc)) return false;
 
+  if (IsReadOnlyFile(path)) return false;
   KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.IsOpen() && SetFileTime(file.Get(), nullptr, nullptr, &utc) != FALSE;
@@ -226,6 +250,7 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
 // ---- File ----
 
 File::File(const std::string& path, OpenMode mode) {
+  if (mode != OpenMode::kRead && IsReadOnlyFile(path)) return;
   HANDLE file = INVALID_HANDLE_VALUE;
   switch (mode) {
     case OpenMode::kRead:

@@ -290,6 +290,14 @@ TEST(GambleListTest, ApplyFailures) {
        [](const ModFolder& mod) { EXPECT_EQ(mod.Selection(), Flags(1)); }},
       {"a table that cannot be written", [](const ModFolder&) {}, kTable, "Lotsift", "gamble.txtを生成できません。",
        [](const ModFolder& mod) { EXPECT_EQ(mod.Selection(), Flags(1)); }},
+      // The player protects the table: as on Windows, it is neither written nor replaced.
+      {"a read-only table",
+       [](const ModFolder& mod) { SetFileAttributesA((mod.path + kTable).c_str(), FILE_ATTRIBUTE_READONLY); }, nullptr,
+       "Lotsift", "gamble.txtを生成できません。",
+       [](const ModFolder& mod) {
+         EXPECT_EQ(mod.Table(), kOldTable);
+         EXPECT_EQ(mod.Selection(), Flags(1));
+       }},
       {"a choice that cannot be stored", [](const ModFolder&) {}, "lotsift.sav", "Diablo II Lotsift",
        "lotsift.savを開けません。",
        [](const ModFolder& mod) { EXPECT_EQ(mod.Table(), kAlwaysRows) << "the new table stays"; }},

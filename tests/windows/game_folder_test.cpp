@@ -409,6 +409,24 @@ TEST(GameCycleTest, NewerPluginsAreOfferedForBackupOneByOne) {
   EXPECT_EQ(ReadBytes(install.game + "D2Mod.dll"), SampleInstallation::PlayerContents("D2Mod.dll"));
 }
 
+// The backup's PlugY.dll took a read-only attribute from the player's (copied from a CD): it is the
+// launcher's own copy all the same, and a refresh replaces it.
+TEST(GameCycleTest, AReadOnlyPluginBackupIsRefreshedAsAnyOther) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.AddPlugins();
+  install.MakeBackup();
+  ASSERT_TRUE(SetFileAttributesA((install.Backup() + "PlugY.dll").c_str(), FILE_ATTRIBUTE_READONLY));
+  WriteBytes(install.game + "PlugY.dll", "newer PlugY.dll");
+  SetLocalWriteTime(install.game + "PlugY.dll", 2009, 2, 3, 12, 0);
+  LauncherRun launcher(install);
+  launcher.Expect(RefreshText("PlugY.dll ", "02/03/2009", "03/01/2008"), kYesNoCancel, IDYES);
+  EndStubGame(launcher.Game().process_id);
+  launcher.ExpectEnd();
+  EXPECT_EQ(ReadBytes(install.Backup() + "PlugY.dll"), "newer PlugY.dll");
+  EXPECT_EQ(ReadBytes(install.game + "PlugY.dll"), "newer PlugY.dll");
+}
+
 TEST(GameCycleTest, AStartAfterAnAbnormalEndRepairsTheGameFolder) {
   LongGames long_games;
   SampleInstallation install;

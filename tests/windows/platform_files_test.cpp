@@ -119,6 +119,73 @@ TEST(RemoveFileTest, OwnFilesGoEvenReadOnly) {
   EXPECT_FALSE(platform::RemoveOwnFile(dir / "missing"));
 }
 
+// A file with the read-only attribute is neither written nor replaced, as Windows keeps it (Wine lets a
+// rename replace one, and writes one when run as root): every write of the platform layer refuses it and
+// leaves it as it was. One case for each way a file is written or replaced.
+TEST(ReadOnlyTest, EveryWriteRefusesAReadOnlyFile) {
+  struct Case {
+    const char* name;
+    bool (*write)(const std::string& source, const std::string& target);
+  } const cases[] = {
+      {"CopyFileOver", [](const std::string& s, const std::string& t) { return platform::CopyFileOver(s, t); }},
+      {"MoveFileOver", [](const std::string& s, const std::string& t) { return platform::MoveFileOver(s, t); }},
+      {"CopyFileWhole", [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); }},
+      {"WriteFileWhole", [](const std::string&, const std::string& t) { return platform::WriteFileWhole(t, "new"); }},
+      {"OverwriteStartWhole",
+       [](const std::string&, const std::string& t) { return platform::OverwriteStartWhole(t, "new"); }},
+      {"File opened for update",
+       [](const std::string&, const std::string& t) {
+         return platform::File(t, platform::OpenMode::kUpdate).IsOpen();
+       }},
+      {"File opened to be created",
+       [](const std::string&, const std::string& t) {
+         return platform::File(t, platform::OpenMode::kCreate).IsOpen();
+       }},
+      {"SetLastWriteSeconds",
+       [](const std::string&, const std::string& t) { return platform::SetLastWriteSeconds(t, 1000000000); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder dir;
+    WriteBytes(dir / "source", "new");
+    WriteBytes(dir / "protected", "the player's");
+    ASSERT_TRUE(SetFileAttributesA((dir / "protected").c_str(), FILE_ATTRIBUTE_READONLY));
+    std::string before = Snapshot(dir.path);
+    EXPECT_FALSE(c.write(dir / "source", dir / "protected"));
+    EXPECT_EQ(Snapshot(dir.path), before);
+    EXPECT_TRUE(platform::File(dir / "protected", platform::OpenMode::kRead).IsOpen()) << "it still reads";
+  }
+}
+
+TEST(ReadOnlyTest, AnOwnFileMadeWritableIsReplaced) {
+  TemporaryFolder dir;
+  WriteBytes(dir / "source", "new");
+  WriteBytes(dir / "copy", "took the read-only attribute of its source");
+  ASSERT_TRUE(SetFileAttributesA((dir / "copy").c_str(), FILE_ATTRIBUTE_READONLY));
+  platform::MakeOwnFileWritable(dir / "copy");
+  EXPECT_TRUE(platform::CopyFileWhole(dir / "source", dir / "copy"));
+  EXPECT_EQ(ReadBytes(dir / "copy"), "new");
+}
+
+// A rename or a deletion needs the file free: not read-only, and not held by another program without
+// letting it be deleted.
+TEST(CanBeMovedTest, FreeFilesOnly) {
+  TemporaryFolder dir;
+  for (const char* name : {"free", "held", "read", "read-only"}) WriteBytes(dir / name, name);
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  ASSERT_TRUE(SetFileAttributesA((dir / "read-only").c_str(), FILE_ATTRIBUTE_READONLY));
+  LockedFile held(dir / "held");
+  KernelHandle read(CreateFileA((dir / "read").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held.IsOpen() && read.IsOpen());
+  EXPECT_TRUE(platform::CanBeMoved(dir / "free"));
+  EXPECT_TRUE(platform::CanBeMoved(dir / "read")) << "held, but letting it be deleted";
+  EXPECT_FALSE(platform::CanBeMoved(dir / "held"));
+  EXPECT_FALSE(platform::CanBeMoved(dir / "read-only"));
+  EXPECT_FALSE(platform::CanBeMoved(dir / "folder"));
+  EXPECT_FALSE(platform::CanBeMoved(dir / "missing"));
+}
+
 // Whole writes: the target afterwards holds all the new bytes or, when the write fails, what it held
 // before; never anything under the temporary name.
 TEST(WriteFileWholeTest, ReplacesWholeOrLeavesTheTargetAsItWas) {

@@ -61,6 +61,18 @@ TEST(PreferenceSwitchesTest, WithoutVhIniTheDefaultsApply) {
   EXPECT_EQ(LastLine(config), "AlwaysRegenMapInSP=1");
 }
 
+// A PlugY.ini the player made read-only is kept byte for byte, as Windows keeps it, and the start goes on.
+TEST(PreferenceSwitchesTest, AReadOnlyPlugYIniIsKeptAsItIs) {
+  BackedUpInstallation install;
+  WriteBytes(install.mod + "PlugY.ini", "[LAUNCHING]\r\nthe player's own PlugY.ini\r\n");
+  ASSERT_TRUE(SetFileAttributesA((install.mod + "PlugY.ini").c_str(), FILE_ATTRIBUTE_READONLY));
+  RunCycle(install);
+  EXPECT_EQ(install.Mod("PlugY.ini"), "[LAUNCHING]\r\nthe player's own PlugY.ini\r\n");
+  EXPECT_EQ(GetFileAttributesA((install.mod + "PlugY.ini").c_str()) & FILE_ATTRIBUTE_READONLY,
+            DWORD{FILE_ATTRIBUTE_READONLY});
+  EXPECT_EQ(install.Mod("D2Client.dll"), install.Mod("D2Client_org.dll")) << "the start went on";
+}
+
 TEST(PreferenceSwitchesTest, EveryOptionTheOtherWay) {
   BackedUpInstallation install;
   WriteBytes(install.mod + "VH.ini",

@@ -182,6 +182,22 @@ TEST(PrefsWindowTest, OkWritesTheCheckedOptionsAndEnds) {
   }
 }
 
+// A VH.ini the player made read-only is kept as Windows keeps it: the tool cannot open it, so it shows the
+// defaults, and OK writes nothing.
+TEST(PrefsWindowTest, AReadOnlyVhIniIsKeptAsItIs) {
+  PrefsFolder folder(kOthersText);
+  ASSERT_TRUE(SetFileAttributesA(folder.Ini().c_str(), FILE_ATTRIBUTE_READONLY));
+  std::string before = Snapshot(folder.path);
+  RunningTool prefs("prefs.exe", folder.path);
+  ASSERT_TRUE(prefs.Shown());
+  EXPECT_EQ(prefs.Checked({kAuraDefault, kAuraOther, kRegenDefault, kRegenOther, kOrbDefault, kOrbOther, kNopickDefault,
+                           kNopickOther}),
+            kDefaults);
+  prefs.Press(kOkButton);
+  EXPECT_TRUE(prefs.Ended());
+  EXPECT_EQ(Snapshot(folder.path), before);
+}
+
 TEST(PrefsWindowTest, CancelAndTheCloseBoxLeaveVhIniAlone) {
   struct Way {
     const char* name;

@@ -142,6 +142,60 @@ TEST(SaveBackupsTest, AnUnreadableSaveKeepsItsGenerations) {
   EXPECT_EQ(files["Sorc.d2s"], "other") << "the other saves are still backed up";
 }
 
+// Lays out three generations of Ench.d2s, v3 (newest), v2 and v1, each dated by its version, and the save
+// changed since: v4.
+void LayThreeGenerations(const SavesInstallation& install) {
+  install.WriteSave("Ench.d2s", "v4", 4);
+  const std::pair<const char*, int> generations[] = {{"Ench.d2s", 3}, {"Ench.d2s.000", 2}, {"Ench.d2s.001", 1}};
+  for (const auto& [name, version] : generations) {
+    WriteBytes(install.Backup(name), "v" + std::to_string(version));
+    SetLocalWriteTime(install.Backup(name), 2020, 3, version, 12, 0, 0);
+  }
+}
+
+using Generations = std::map<std::string, std::string>;
+const Generations kRotatedOnce{{"Ench.d2s", "v4"}, {"Ench.d2s.000", "v3"}, {"Ench.d2s.001", "v2"}};
+
+// Another program (a save editor, a sync client) holds one generation open while two starts run. Nothing
+// moves unless the whole rotation can: every generation is kept, the newest is refreshed where it can be,
+// and no new copy is left beside them. Once the generation is free again, the next start rotates.
+TEST(SaveBackupsTest, AHeldGenerationKeepsEveryCopyAndLeavesNoNewCopyBehind) {
+  const std::pair<const char*, Generations> cases[] = {
+      {"Ench.d2s", {{"Ench.d2s", "v3"}, {"Ench.d2s.000", "v2"}, {"Ench.d2s.001", "v1"}}},
+      {"Ench.d2s.000", {{"Ench.d2s", "v4"}, {"Ench.d2s.000", "v2"}, {"Ench.d2s.001", "v1"}}},
+      {"Ench.d2s.001", {{"Ench.d2s", "v4"}, {"Ench.d2s.000", "v2"}, {"Ench.d2s.001", "v1"}}},
+  };
+  for (const auto& [held_name, kept] : cases) {
+    SCOPED_TRACE(held_name);
+    SavesInstallation install;
+    LayThreeGenerations(install);
+    {
+      LockedFile held(install.Backup(held_name));
+      ASSERT_TRUE(held.IsOpen());
+      Start(install, false);
+      Start(install, false);
+    }
+    EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), kept);
+    if (kept.at("Ench.d2s") == "v3") {
+      Start(install, false);
+      EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), kRotatedOnce);
+    }
+  }
+}
+
+// A generation that carries the read-only attribute (copied from a save on a CD) is the launcher's own
+// copy all the same: the rotation goes on as for any other.
+TEST(SaveBackupsTest, AReadOnlyGenerationRotatesAsAnyOther) {
+  for (const char* read_only : {"Ench.d2s", "Ench.d2s.000", "Ench.d2s.001"}) {
+    SCOPED_TRACE(read_only);
+    SavesInstallation install;
+    LayThreeGenerations(install);
+    ASSERT_TRUE(SetFileAttributesA(install.Backup(read_only).c_str(), FILE_ATTRIBUTE_READONLY));
+    Start(install, false);
+    EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), kRotatedOnce);
+  }
+}
+
 TEST(SaveBackupsTest, ARotationCutShortIsFinishedWithoutLosingAGeneration) {
   // A start killed while the generations of a changed save moved: the new copy v4 was whole (named
   // Wiz.d2s.vhnew) and the backups v3, v2, v1 had moved so far. The next start finishes the rotation.
