@@ -20,6 +20,43 @@ StepOutcome ShowCopyErrorAndStop(const char* what) {
 
 bool StagingRecordStands() { return platform::FileSize(kStagingRecord) >= 0; }
 
+// Whether the game folder's `name` is the backup's copy of it: the same size and last-write time, as a
+// restore leaves it.
+bool IsBackupCopy(const std::string& name) {
+  long long size = platform::FileSize(kGameFolder + name);
+  return size >= 0 && size == platform::FileSize(kBackupFolder + name) &&
+         platform::ListedLastWriteSeconds(kGameFolder + name) == platform::ListedLastWriteSeconds(kBackupFolder + name);
+}
+
+// Whose the game folder is, judged on the whole folder. It is the launcher's own half-done work (a start
+// cut short, a restore that failed), which the staging and the restore that follow repair without a
+// question: while its staging record stands and every game file and plug-in in it is a copy the launcher
+// could have put there, the backup's or the mod's start-up file; and, without a record, while the only
+// game files in it are the mod's start-up files (an earlier version's staging, which kept no record).
+// Any other folder is the player's, even where one of its files is byte for byte the mod's (a stock
+// file). A record that the folder contradicts (files put back by hand, a patch, a backup file gone bad
+// since) outlived its start, and goes.
+bool GameFolderIsLaunchersOwn() {
+  int startup = 0, backed_up = 0, players = 0;
+  for (const GameFile& file : GameFileSet) {
+    if (platform::FileSize(std::string(kGameFolder) + file.probed) == platform::kMissing) continue;
+    if (IsModStartupCopy(kModFolder, kGameFolder, file.probed)) {
+      ++startup;
+    } else if (IsBackupCopy(file.probed)) {
+      ++backed_up;
+    } else {
+      ++players;
+    }
+  }
+  if (!StagingRecordStands()) return startup > 0 && backed_up == 0 && players == 0;
+  for (const char* plugin : PluginPair) {
+    if (platform::FileSize(std::string(kGameFolder) + plugin) != platform::kMissing && !IsBackupCopy(plugin)) ++players;
+  }
+  if (players == 0) return true;
+  platform::RemoveOwnFile(kStagingRecord);
+  return false;
+}
+
 // Whether the backup's `name` is no copy of the game folder's file of that name: dated the same day but
 // of another size, as an empty or cut-short copy is (an older launcher's, a disk error's). Where the
 // dates differ, as after a patch, the backup's file is an older copy, and is kept.
@@ -39,12 +76,19 @@ int CountMissingBackupFiles(bool players_game_folder) {
   return missing;
 }
 
-// Copies the 21 game files into the backup, but only from a game folder that holds all of them, and
-// whose copy puts none of the mod's start-up files in place of the player's: a staged or half-restored
-// folder holds too few, or some of the mod's, which must never take the place of the player's originals
-// in the backup.
-StepOutcome BackUpGameFiles() {
-  if (CountMissingGameFiles(kGameFolder) > 0 || WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder) ||
+// Whose the game folder is, as SecureBackup found it at the start.
+struct GameFolderOwner {
+  bool launchers_own;  // the launcher's own half-done work
+  bool staged_once;    // the launcher's record stood: it staged this folder, whatever came after
+};
+
+// Copies the 21 game files into the backup, but only from a game folder that is the player's and holds
+// all of them: the mod's start-up files of a staged or half-restored folder must never take the place of
+// the player's originals in the backup. Where the launcher staged the folder once, a start-up file of the
+// mod's in it is the launcher's copy, even in a folder the player changed since.
+StepOutcome BackUpGameFiles(const GameFolderOwner& owner) {
+  if (owner.launchers_own || CountMissingGameFiles(kGameFolder) > 0 ||
+      (owner.staged_once && WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder)) ||
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
@@ -89,24 +133,26 @@ StepOutcome SecureBackup() {
   DiscardUnfinishedCopies(kBackupFolder);
   DiscardUnfinishedCopies(kGameFolder);
 
-  // While the staging record stands, the game folder is the launcher's own half-done work, not a game of
-  // the player's: the staging and the restore that follow repair it, as the welcome text promises.
-  bool players = !StagingRecordStands();
+  // The launcher's own half-done work is no game of the player's: the staging and the restore that follow
+  // repair it, as the welcome text promises.
+  GameFolderOwner owner;
+  owner.staged_once = StagingRecordStands();
+  owner.launchers_own = GameFolderIsLaunchersOwn();
+  bool own = owner.launchers_own, players = !own;
   if (CountMissingBackupFiles(players) > 0) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles() == StepOutcome::kStop) return StepOutcome::kStop;
+    if (!Ask(WelcomeText()) || BackUpGameFiles(owner) == StepOutcome::kStop) return StepOutcome::kStop;
   } else {
     // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
-    // or unless the launcher's own half-done work took it away. A game.exe of another date than the
-    // backup's and the mod's is the player's, record or not (a patch over a staged folder).
+    // or unless the launcher's own half-done work took it away.
     std::string game_exe = std::string(kGameFolder) + "game.exe";
     std::string game_stamp = FileDateStamp(game_exe);
     std::string backup_stamp = FileDateStamp(std::string(kBackupFolder) + "game.exe");
-    bool taken_away = !players && platform::FileSize(game_exe) == platform::kMissing;
+    bool taken_away = own && platform::FileSize(game_exe) == platform::kMissing;
     if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
       if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles() == StepOutcome::kStop) return StepOutcome::kStop;
+      if (answer == platform::kAnswerYes && BackUpGameFiles(owner) == StepOutcome::kStop) return StepOutcome::kStop;
     }
   }
 

@@ -81,12 +81,18 @@ bool SameBytes(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+bool IsModStartupCopy(const std::string& mod, const std::string& folder, const std::string& name) {
+  for (const StartupFile& file : StartupFileSet) {
+    if (platform::FoldCase(file.target) == platform::FoldCase(name)) return SameBytes(mod + file.source, folder + name);
+  }
+  return false;
+}
+
 bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, const std::string& backup) {
   for (const StartupFile& file : StartupFileSet) {
-    std::string staged = game + file.target, backed_up = backup + file.target;
-    // A player whose own file is the very one the mod ships loses nothing by its copy.
-    if (SameBytes(mod + file.source, staged) && platform::FileSize(backed_up) != platform::kMissing &&
-        !SameBytes(staged, backed_up)) {
+    std::string backed_up = backup + file.target;
+    if (IsModStartupCopy(mod, game, file.target) && platform::FileSize(backed_up) != platform::kMissing &&
+        !SameBytes(game + file.target, backed_up)) {
       return true;
     }
   }

@@ -75,9 +75,12 @@ int CopyGameFiles(const std::string& source, const std::string& target);
 // when the set is in place. A set cut short while its files take their places (a kill, or a file that
 // cannot be replaced) lacks game.exe, so it counts as incomplete, never as the old set.
 int CopyGameFilesAllOrNone(const std::string& source, const std::string& target);
+// Whether `folder` + `name` is one of the start-up files of `mod` under its target name, byte for byte, as
+// the staging leaves it. False for a name that is no start-up file, and when either cannot be read.
+bool IsModStartupCopy(const std::string& mod, const std::string& folder, const std::string& name);
 // Whether a copy of the game files from `game` into `backup` would put one of the start-up files of
-// `mod` in place of another file of that name: `game` holds the mod's file, byte for byte (it is staged,
-// or not yet wholly restored), where `backup` holds a different one.
+// `mod` in place of another file of that name: `game` holds the mod's file, byte for byte, where `backup`
+// holds a different one.
 bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, const std::string& backup);
 // Copies the three start-up files, each a whole copy; returns how many of the 3 copies failed.
 int InstallStartupFiles(const std::string& source, const std::string& target);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver.h"
+#include "file_sets.h"
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
@@ -262,18 +263,17 @@ TEST(GameCycleTest, APatchOverAFolderLeftStagedIsStillOfferedForBackup) {
 }
 
 TEST(GameCycleTest, TheModsStartupFilesNeverTakeThePlayersPlaceInTheBackup) {
-  // An older launcher, which kept no record, staged the folder: it could not delete the player's files,
-  // which were read-only, and put the mod's start-up files over three of them. Its backup holds an empty
-  // copy of D2Win.dll dated as the player's, which brings the welcome box.
+  // The launcher was killed while it restored the game folder: every game file is there, three of them
+  // still the mod's, and the backup has since lost D2Win.dll, which brings the welcome box. Yes cannot
+  // back up the launcher's own half-done work.
+  LongGames long_games;
   SampleInstallation install;
   install.MakeBackup();
-  for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
-    CopyFileA((install.mod + name).c_str(), (install.game + name).c_str(), FALSE);
+  ASSERT_TRUE(KillWhileTheGameRuns(install));
+  for (const char* name : kGameFileNames) {
+    CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), TRUE);  // the mod's three stay
   }
-  WriteBytes(install.Backup() + "D2Win.dll", "");
-  ULARGE_INTEGER time;
-  time.QuadPart = WriteTime(install.game + "D2Win.dll");
-  SetWriteTime(install.Backup() + "D2Win.dll", FILETIME{time.LowPart, time.HighPart});
+  ASSERT_TRUE(DeleteFileA((install.Backup() + "D2Win.dll").c_str()));
   std::string game_before = Snapshot(install.game, false), backup_before = Snapshot(install.Backup());
   LauncherRun launcher(install);
   launcher.Expect(WelcomeText(), kYesNo, IDYES);
@@ -281,6 +281,104 @@ TEST(GameCycleTest, TheModsStartupFilesNeverTakeThePlayersPlaceInTheBackup) {
   launcher.ExpectEnd();
   EXPECT_EQ(Snapshot(install.Backup()), backup_before) << "the player's Bnclient.dll, D2Client.dll, game.exe";
   EXPECT_EQ(Snapshot(install.game, false), game_before);
+}
+
+// Whose a file is, the folder as a whole tells: a file that is byte for byte the mod's start-up file is
+// the player's in a folder that holds the player's other game files, and staged in a folder whose other
+// game files are gone.
+TEST(GameCycleTest, WhoseAFileIsTheWholeFolderTells) {
+  LongGames long_games;
+  {
+    SCOPED_TRACE("the player's own Bnclient.dll is the stock one the mod ships, and a patch came");
+    SampleInstallation install;
+    install.MakeBackup();
+    SetLocalWriteTime(install.Backup() + "Bnclient.dll", 2008, 3, 1, 12, 0);  // an older one
+    CopyFileA((install.mod + "Bnclient.dll").c_str(), (install.game + "Bnclient.dll").c_str(), FALSE);
+    install.PatchGame();
+    std::string before = Snapshot(install.game, false);
+    LauncherRun launcher(install);
+    launcher.Expect(RefreshText("game.exe ", "05/05/2011", "06/15/2010"), kYesNoCancel, IDYES);
+    EndStubGame(launcher.Game().process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(ReadBytes(install.Backup() + "Bnclient.dll"), SampleInstallation::ModContents("Bnclient.dll"));
+    EXPECT_EQ(ReadBytes(install.Backup() + "game.exe"), "patched game.exe\r\n");
+    EXPECT_EQ(Snapshot(install.game, false), before);
+  }
+  {
+    SCOPED_TRACE("an earlier version left the folder staged, without a record, on the day of the backup");
+    SampleInstallation install;
+    install.MakeBackup();
+    std::string before = Snapshot(install.game, false);
+    for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
+    for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
+      CopyFileA((install.mod + name).c_str(), (install.game + name).c_str(), FALSE);
+      // The backup's copy of the player's file: the same day as the mod's, another size.
+      WriteBytes(install.Backup() + name, SampleInstallation::PlayerContents(name) + "of another size");
+      ULARGE_INTEGER time;
+      time.QuadPart = WriteTime(install.game + name);
+      SetWriteTime(install.Backup() + name, FILETIME{time.LowPart, time.HighPart});
+    }
+    LauncherRun launcher(install);
+    EndStubGame(launcher.Game().process_id);
+    launcher.ExpectEnd();
+    for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
+      EXPECT_EQ(ReadBytes(install.game + name), SampleInstallation::PlayerContents(name) + "of another size") << name;
+    }
+    EXPECT_FALSE(Exists(install.StagingRecord()));
+  }
+}
+
+// A record that outlived its start (the launcher was killed during the game) and that the game folder no
+// longer bears out: the player put the files back by hand from the backup, as the welcome text tells,
+// and then the folder changed. The folder is the player's: the record goes, and the questions come.
+TEST(GameCycleTest, ARecordTheFolderContradictsGoesAndTheQuestionsCome) {
+  LongGames long_games;
+  auto put_back_by_hand = [](const SampleInstallation& install) {
+    ASSERT_TRUE(KillWhileTheGameRuns(install));
+    for (const char* name : kGameFileNames) {
+      ASSERT_TRUE(CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE)) << name;
+    }
+    ASSERT_TRUE(Exists(install.StagingRecord()));
+  };
+  {
+    SCOPED_TRACE("a patch, then an antivirus took game.exe away: Cancel keeps the patched files");
+    SampleInstallation install;
+    install.MakeBackup();
+    put_back_by_hand(install);
+    install.PatchGame();
+    WriteBytes(install.game + "D2Client.dll", "patched D2Client.dll\r\n");
+    SetLocalWriteTime(install.game + "D2Client.dll", 2011, 5, 5, 12, 0);
+    ASSERT_TRUE(DeleteFileA((install.game + "game.exe").c_str()));
+    std::string game_before = Snapshot(install.game, false), backup_before = Snapshot(install.Backup());
+    LauncherRun launcher(install);
+    launcher.Expect(RefreshText("game.exe ", FileDateStamp(install.game + "game.exe"), "06/15/2010"), kYesNoCancel,
+                    IDCANCEL);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), game_before);
+    EXPECT_EQ(Snapshot(install.Backup()), backup_before);
+    EXPECT_FALSE(Exists(install.StagingRecord()));
+  }
+  {
+    SCOPED_TRACE("a backup file went bad, 0 bytes with its date kept: the welcome box, and Yes backs up again");
+    SampleInstallation install;
+    install.MakeBackup();
+    put_back_by_hand(install);
+    std::string before = Snapshot(install.game, false);
+    HANDLE bad =
+        CreateFileA((install.Backup() + "D2Win.dll").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(bad, INVALID_HANDLE_VALUE);
+    FILETIME written;
+    GetFileTime(bad, nullptr, nullptr, &written);
+    SetEndOfFile(bad);
+    SetFileTime(bad, nullptr, nullptr, &written);
+    CloseHandle(bad);
+    LauncherRun launcher(install);
+    launcher.Expect(WelcomeText(), kYesNo, IDYES);
+    EndStubGame(launcher.Game(2).process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(ReadBytes(install.Backup() + "D2Win.dll"), SampleInstallation::PlayerContents("D2Win.dll"));
+    EXPECT_EQ(Snapshot(install.game, false), before);
+  }
 }
 
 TEST(GameCycleTest, AStagingRecordThatCannotBeWrittenStopsBeforeTheGameFolderChanges) {
