@@ -299,11 +299,34 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   bool Started() const { return handle_ != nullptr; }
-  // Waits until the process has ended; returns at once when none was started.
-  void WaitForExit();
+  // Waits until the process has ended, or `milliseconds` at most; true once it has ended, and at once
+  // when none was started.
+  bool WaitForExit(unsigned milliseconds = kForever);
+  static constexpr unsigned kForever = 0xFFFFFFFF;
 
  private:
   void* handle_ = nullptr;
+};
+
+// ---- One process at a time ----
+
+// A lock that one process of the user's session holds at a time, named after this process's current
+// folder (the mod folder) and `purpose`, so that processes in two folders never wait on each other. Take
+// waits as long as another process holds it; a process that ends, however it ends, lets it go.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& purpose);
+  ~FolderLock();  // lets it go
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  void Take();     // at once when held already
+  void Release();  // lets it go; nothing when not held
+  bool Held() const { return held_; }
+
+ private:
+  void* mutex_ = nullptr;
+  bool held_ = false;
 };
 
 // Starts `command_line` with CreateProcessA in `directory`, shown normally, inheriting no handle.

@@ -76,19 +76,15 @@ int CountMissingBackupFiles(bool players_game_folder) {
   return missing;
 }
 
-// Whose the game folder is, as SecureBackup found it at the start.
-struct GameFolderOwner {
-  bool launchers_own;  // the launcher's own half-done work
-  bool staged_once;    // the launcher's record stood: it staged this folder, whatever came after
-};
-
 // Copies the 21 game files into the backup, but only from a game folder that is the player's and holds
 // all of them: the mod's start-up files of a staged or half-restored folder must never take the place of
-// the player's originals in the backup. Where the launcher staged the folder once, a start-up file of the
-// mod's in it is the launcher's copy, even in a folder the player changed since.
-StepOutcome BackUpGameFiles(const GameFolderOwner& owner) {
-  if (owner.launchers_own || CountMissingGameFiles(kGameFolder) > 0 ||
-      (owner.staged_once && WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder)) ||
+// the player's originals in the backup. A folder whose game.exe is the mod's looks staged, as the refresh
+// question takes it: there, no start-up file of the mod's takes the place of a different file of the
+// backup. Elsewhere a file that is byte for byte the mod's is the player's own (a stock file).
+StepOutcome BackUpGameFiles(bool launchers_own) {
+  if (launchers_own || CountMissingGameFiles(kGameFolder) > 0 ||
+      (IsModStartupCopy(kModFolder, kGameFolder, "game.exe") &&
+       WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder)) ||
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
@@ -135,13 +131,10 @@ StepOutcome SecureBackup() {
 
   // The launcher's own half-done work is no game of the player's: the staging and the restore that follow
   // repair it, as the welcome text promises.
-  GameFolderOwner owner;
-  owner.staged_once = StagingRecordStands();
-  owner.launchers_own = GameFolderIsLaunchersOwn();
-  bool own = owner.launchers_own, players = !own;
+  bool own = GameFolderIsLaunchersOwn(), players = !own;
   if (CountMissingBackupFiles(players) > 0) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles(owner) == StepOutcome::kStop) return StepOutcome::kStop;
+    if (!Ask(WelcomeText()) || BackUpGameFiles(own) == StepOutcome::kStop) return StepOutcome::kStop;
   } else {
     // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
     // or unless the launcher's own half-done work took it away.
@@ -152,7 +145,7 @@ StepOutcome SecureBackup() {
     if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
       if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles(owner) == StepOutcome::kStop) return StepOutcome::kStop;
+      if (answer == platform::kAnswerYes && BackUpGameFiles(own) == StepOutcome::kStop) return StepOutcome::kStop;
     }
   }
 

@@ -18,9 +18,11 @@ constexpr char kStagingRecord[] = "GameFolderStaged.txt";
 // game.exe, PlugY.dll or D2Mod.dll differs by date from the backup's asks whether to back it up (Cancel
 // stops), a game.exe that is missing too, but for one that the launcher's own half-done work took away. A
 // failed copy shows its error and stops. No copy of the 21 files is made from a game folder that lacks any
-// of them, nor from the launcher's own half-done work, so the mod's start-up files never take the place of
-// the player's; a folder without a record whose only game files are the mod's start-up files is an
-// earlier version's staging, and is repaired as the launcher's own. Where the game folder is the player's,
+// of them, nor from the launcher's own half-done work, nor from a folder whose game.exe is the mod's where
+// it would put a start-up file of the mod's in place of a different file of the backup, so the mod's
+// start-up files never take the place of the player's; a file equal to the mod's in any other folder is
+// the player's own (a stock file). A folder without a record whose only game files are the mod's start-up
+// files is an earlier version's staging, and is repaired as the launcher's own. Where the game folder is the player's,
 // a backup file dated as the player's file but of another size is no copy of it, and counts as missing.
 // Every file of the backup is a whole copy or absent: the 21 files are replaced as one set, or the set is
 // left incomplete (no game.exe). Unfinished copies that a crash left in the backup or the game folder are

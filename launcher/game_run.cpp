@@ -26,12 +26,17 @@ StepOutcome WriteItemRatioFile() {
   return StepOutcome::kContinue;
 }
 
-void RunGame(const GameArguments& arguments) {
+void RunGame(const GameArguments& arguments, platform::FolderLock& turn) {
   std::string game_exe = std::string(kGameFolder) + "game.exe";
   platform::Process game = platform::StartProcess("\"" + game_exe + "\" " + arguments, kModFolder);
   if (!game.Started()) game = platform::StartWithShell(game_exe, arguments, kModFolder);
+  // A look at the windows four times a second, only until the game's window is there.
+  while (turn.Held() && !game.WaitForExit(250)) {
+    if (CountGameWindows(platform::VisibleWindowTitles()) != 0) turn.Release();
+  }
   game.WaitForExit();
 
+  turn.Take();
   if (CountGameWindows(platform::VisibleWindowTitles()) != 0) return;
   platform::RemoveFile(ItemRatioFile());
   RestoreGameFolder();

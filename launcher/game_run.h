@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game_arguments.h"
+#include "platform.h"
 #include "step_outcome.h"
 
 // Writes ".\\Data\\Global\\Excel\\itemratio.txt" from ItemRatioTable, whole: 662 bytes, nothing before or
@@ -10,8 +11,13 @@
 // be written is passed over silently, as it was. Always kContinue.
 StepOutcome WriteItemRatioFile();
 
-// Starts "..\\game.exe" with `arguments` in the mod folder and waits until it has ended. Then, when no
-// game window is left, deletes the item-ratio file and restores the player's files; a game that is still
-// running (another launcher's) keeps both for the launcher that ends last. A game that cannot be started
-// is not waited for: the census, deletion and restore follow at once.
-void RunGame(const GameArguments& arguments);
+// The lock of the launchers' turns at the game folder (platform::FolderLock), named after the mod folder.
+constexpr char kGameFolderTurn[] = "VH 3.00 R launcher";
+
+// Starts "..\\game.exe" with `arguments` in the mod folder and waits until it has ended; `turn`, held
+// from the census on, goes once a game window is there, so that a launcher started meanwhile sees it. Then
+// it takes `turn` again and, when no game window is left, deletes the item-ratio file and restores the
+// player's files; a game that is still running (another launcher's) keeps both for the launcher that
+// ends last. A game that cannot be started is not waited for: the census, deletion and restore follow at
+// once.
+void RunGame(const GameArguments& arguments, platform::FolderLock& turn);

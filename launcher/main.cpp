@@ -39,10 +39,15 @@ void ProgramMain() {
 
   if (CheckInstallation() == StepOutcome::kStop) return;
 
+  // One launcher at a time works on the game folder: from its census to its game's window, and from its
+  // game's end to the end of its restore. A launcher started meanwhile (the player double-clicked it)
+  // waits, as long as the other one lives, then takes its own census.
+  platform::FolderLock turn(kGameFolderTurn);
+  turn.Take();
   InstanceRole role = ApplyInstancePolicy();
   if (role == InstanceRole::kRefused) return;
   // A second launcher plays on the game folder as the first one staged it.
   if (role == InstanceRole::kFirst && StageForTheMod() == StepOutcome::kStop) return;
 
-  RunGame(arguments);
+  RunGame(arguments, turn);
 }

@@ -1,8 +1,10 @@
 // The rotation of the save-file backups.
 #include "save_backups.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "folders.h"
 #include "messages.h"
@@ -23,14 +25,14 @@ class BackupFolder {
  public:
   BackupFolder() {
     for (const platform::FolderEntry& entry : platform::ListFolder(kSaveBackupFolder + std::string("*"))) {
-      times_[platform::FoldCase(entry.name)] = entry.last_write_seconds;
+      Set(entry.name, entry.last_write_seconds);
     }
   }
 
   // The time value of backup `name`; 0 when there is none.
   int64_t Time(const std::string& name) const {
-    auto found = times_.find(platform::FoldCase(name));
-    return found == times_.end() ? 0 : found->second;
+    auto found = Place(name);
+    return found != times_.end() && found->first == platform::FoldCase(name) ? found->second : 0;
   }
 
   // A fresh copy of the save is made first, under its temporary name, and once it is whole it is named
@@ -44,7 +46,7 @@ class BackupFolder {
       platform::DiscardUnfinishedCopy(newest);
       return;
     }
-    times_[platform::FoldCase(name + kNewCopySuffix)] = save_time;
+    Set(name + kNewCopySuffix, save_time);
     ShiftIn(name, false);
   }
 
@@ -76,18 +78,17 @@ class BackupFolder {
     bool newest_free = Free(name);
     if (newest_free && (!shift_older || (Free(name + ".001") && Free(name + ".000")))) {
       if (shift_older) {
-        if (Has(name + ".001") && platform::RemoveOwnFile(newest + ".001"))
-          times_.erase(platform::FoldCase(name + ".001"));
+        if (Has(name + ".001") && platform::RemoveOwnFile(newest + ".001")) Erase(name + ".001");
         Move(name + ".000", name + ".001");
       }
       Move(name, name + ".000");
     }
     if (newest_free && platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
-      times_[platform::FoldCase(name)] = times_[platform::FoldCase(name + kNewCopySuffix)];
+      Set(name, Time(name + kNewCopySuffix));
     } else {
       platform::RemoveOwnFile(newest + kNewCopySuffix);
     }
-    times_.erase(platform::FoldCase(name + kNewCopySuffix));
+    Erase(name + kNewCopySuffix);
   }
 
   // Whether backup `name` may be moved or deleted now: it is missing, or no other program holds it. A
@@ -98,15 +99,35 @@ class BackupFolder {
     return platform::CanBeMoved(kSaveBackupFolder + name);
   }
 
-  bool Has(const std::string& name) const { return times_.count(platform::FoldCase(name)) != 0; }
+  bool Has(const std::string& name) const { return Time(name) != 0; }
 
   void Move(const std::string& from, const std::string& to) {
     if (!Has(from) || !platform::RenameFile(kSaveBackupFolder + from, kSaveBackupFolder + to)) return;
-    times_[platform::FoldCase(to)] = times_[platform::FoldCase(from)];
-    times_.erase(platform::FoldCase(from));
+    Set(to, Time(from));
+    Erase(from);
   }
 
-  std::map<std::string, int64_t> times_;  // by the folded name
+  // The time values by the folded names, in the order of those: found by halving.
+  using Times = std::vector<std::pair<std::string, int64_t>>;
+  Times::const_iterator Place(const std::string& name) const {
+    return std::lower_bound(
+        times_.begin(), times_.end(), platform::FoldCase(name),
+        [](const Times::value_type& entry, const std::string& folded) { return entry.first < folded; });
+  }
+  void Set(const std::string& name, int64_t time) {
+    auto place = times_.begin() + (Place(name) - times_.begin());
+    if (place != times_.end() && place->first == platform::FoldCase(name)) {
+      place->second = time;
+    } else {
+      times_.insert(place, {platform::FoldCase(name), time});
+    }
+  }
+  void Erase(const std::string& name) {
+    auto place = times_.begin() + (Place(name) - times_.begin());
+    if (place != times_.end() && place->first == platform::FoldCase(name)) times_.erase(place);
+  }
+
+  Times times_;
 };
 
 // Copies that a crash or a kill cut short are no backup. Only the unfinished copies of save files go,

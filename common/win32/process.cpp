@@ -24,8 +24,38 @@ Process& Process::operator=(Process&& other) noexcept {
   return *this;
 }
 
-void Process::WaitForExit() {
-  if (handle_) WaitForSingleObject(handle_, INFINITE);
+bool Process::WaitForExit(unsigned milliseconds) {
+  return !handle_ || WaitForSingleObject(handle_, milliseconds) != WAIT_TIMEOUT;
+}
+
+FolderLock::FolderLock(const std::string& purpose) {
+  // A mutex of the session ("Local\"), named after the folder as Windows spells it in full, in one letter
+  // case. A backslash cannot stand in the name: every byte 5C becomes "/", which no full path holds, so
+  // two folders never share a name, whether the byte is a backslash or the second byte of a Shift_JIS
+  // character. A name too long for a mutex (a folder path of over 200 bytes) makes no lock: Take then
+  // waits for nothing.
+  char folder[MAX_PATH];
+  DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
+  std::string name = FoldCase(std::string(folder, length < MAX_PATH ? length : 0));
+  for (char& byte : name) {
+    if (byte == '\\') byte = '/';
+  }
+  mutex_ = CreateMutexA(nullptr, FALSE, ("Local\\" + purpose + " " + name).c_str());
+}
+
+FolderLock::~FolderLock() {
+  Release();
+  if (mutex_) CloseHandle(mutex_);
+}
+
+void FolderLock::Take() {
+  // WAIT_ABANDONED: the process that held it ended without letting it go; it is this one's now.
+  if (!held_ && mutex_) held_ = WaitForSingleObject(mutex_, INFINITE) != WAIT_FAILED;
+}
+
+void FolderLock::Release() {
+  if (held_) ReleaseMutex(mutex_);
+  held_ = false;
 }
 
 Process StartProcess(const std::string& command_line, const std::string& directory) {
