@@ -28,49 +28,66 @@ bool IsBackupCopy(const std::string& name) {
          platform::ListedLastWriteSeconds(kGameFolder + name) == platform::ListedLastWriteSeconds(kBackupFolder + name);
 }
 
-// Whose the game folder is, judged on the whole folder. It is the launcher's own half-done work (a start
-// cut short, a restore that failed), which the staging and the restore that follow repair without a
-// question: while its staging record stands and every game file and plug-in in it is a copy the launcher
-// could have put there, the backup's or the mod's start-up file; and, without a record, while the only
-// game files in it are the mod's start-up files (an earlier version's staging, which kept no record).
-// Any other folder is the player's, even where one of its files is byte for byte the mod's (a stock
-// file). A record that the folder contradicts (files put back by hand, a patch, a backup file gone bad
-// since) outlived its start, and goes.
-bool GameFolderIsLaunchersOwn() {
-  int startup = 0, backed_up = 0, players = 0;
+// How the game folder stands, judged on the whole folder.
+struct GameFolderState {
+  // The only game files in it are the mod's start-up files: staged, by this launcher or by an earlier
+  // version, which kept no record. A file that is byte for byte the mod's in a folder holding the
+  // player's other game files is the player's own (a stock file).
+  bool staged = false;
+  // The launcher's own half-done work (a start cut short, a restore that failed), which the staging and
+  // the restore that follow repair without a question: while its staging record stands and every game
+  // file and plug-in in it is a copy the launcher could have put there, the backup's or the mod's
+  // start-up file; and, without a record, a staged folder. Any other folder is the player's: a record it
+  // contradicts (files put back by hand, a patch, a backup file gone bad since) outlived its start, and
+  // goes.
+  bool launchers_own = false;
+};
+
+GameFolderState JudgeGameFolder() {
+  GameFolderState state;
+  int present = 0, startup = 0, ours = 0;
   for (const GameFile& file : GameFileSet) {
     if (platform::FileSize(std::string(kGameFolder) + file.probed) == platform::kMissing) continue;
+    ++present;
     if (IsModStartupCopy(kModFolder, kGameFolder, file.probed)) {
       ++startup;
     } else if (IsBackupCopy(file.probed)) {
-      ++backed_up;
-    } else {
-      ++players;
+      ++ours;
     }
   }
-  if (!StagingRecordStands()) return startup > 0 && backed_up == 0 && players == 0;
-  for (const char* plugin : PluginPair) {
-    if (platform::FileSize(std::string(kGameFolder) + plugin) != platform::kMissing && !IsBackupCopy(plugin)) ++players;
+  state.staged = present > 0 && startup == present;
+  if (!StagingRecordStands()) {
+    state.launchers_own = state.staged;
+    return state;
   }
-  if (players == 0) return true;
-  platform::RemoveOwnFile(kStagingRecord);
-  return false;
+  bool plugins_ours = true;
+  for (const char* plugin : PluginPair) {
+    if (platform::FileSize(std::string(kGameFolder) + plugin) != platform::kMissing && !IsBackupCopy(plugin)) {
+      plugins_ours = false;
+    }
+  }
+  state.launchers_own = startup + ours == present && plugins_ours;
+  if (!state.launchers_own) platform::RemoveOwnFile(kStagingRecord);
+  return state;
 }
 
-// Whether the backup's `name` is no copy of the game folder's file of that name: dated the same day but
-// of another size, as an empty or cut-short copy is (an older launcher's, a disk error's). Where the
-// dates differ, as after a patch, the backup's file is an older copy, and is kept.
+// Whether the backup's `name` is no copy of the game folder's file of that name: last written when that
+// one was (to the two seconds a FAT disk keeps), but of another size, as an empty or cut-short copy is (an
+// older launcher's, a disk error's), which carries its source's time. Where the times differ, as after a
+// patch, the backup's file is an older copy, and is kept; so is one that merely shares the day.
 bool IsNoCopy(const std::string& name) {
   long long backup = platform::FileSize(kBackupFolder + name), game = platform::FileSize(kGameFolder + name);
-  return backup >= 0 && game >= 0 && backup != game &&
-         FileDateStamp(kBackupFolder + name) == FileDateStamp(kGameFolder + name);
+  int64_t apart =
+      platform::ListedLastWriteSeconds(kBackupFolder + name) - platform::ListedLastWriteSeconds(kGameFolder + name);
+  return backup >= 0 && game >= 0 && backup != game && apart >= -2 && apart <= 2;
 }
 
-// How many of the 21 game files the backup lacks. Where the game folder is the player's own, a backup
-// file that is no copy of the player's counts as missing, so that it is made again.
-int CountMissingBackupFiles(bool players_game_folder) {
+// How many of the 21 game files the backup lacks. A backup file that is no copy of the game folder's
+// counts as missing, so that it is made again; but for the mod's start-up files of a staged folder, which
+// tell nothing of the player's files.
+int CountMissingBackupFiles(bool staged) {
   int missing = CountMissingGameFiles(kBackupFolder);
-  if (players_game_folder) {
+  if (!staged) {
     for (const GameFile& file : GameFileSet) missing += IsNoCopy(file.probed) ? 1 : 0;
   }
   return missing;
@@ -100,14 +117,14 @@ struct Plugin {
   const char* error;   // the backup error
 };
 
-StepOutcome BackUpPlugin(const Plugin& plugin, bool players_game_folder) {
+StepOutcome BackUpPlugin(const Plugin& plugin) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
   if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::kContinue;
 
   // A backup copy that is no copy of the player's plug-in counts as missing: it is made again unasked.
-  bool backed_up = platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing &&
-                   !(players_game_folder && IsNoCopy(plugin.copied));
+  bool backed_up =
+      platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing && !IsNoCopy(plugin.copied);
   if (backed_up) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
     if (game_stamp == backup_stamp) return StepOutcome::kContinue;
@@ -131,8 +148,9 @@ StepOutcome SecureBackup() {
 
   // The launcher's own half-done work is no game of the player's: the staging and the restore that follow
   // repair it, as the welcome text promises.
-  bool own = GameFolderIsLaunchersOwn(), players = !own;
-  if (CountMissingBackupFiles(players) > 0) {
+  GameFolderState folder = JudgeGameFolder();
+  bool own = folder.launchers_own;
+  if (CountMissingBackupFiles(folder.staged) > 0) {
     // First start, or a backup that lost a file.
     if (!Ask(WelcomeText()) || BackUpGameFiles(own) == StepOutcome::kStop) return StepOutcome::kStop;
   } else {
@@ -149,11 +167,11 @@ StepOutcome SecureBackup() {
     }
   }
 
-  if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}, players) ==
+  if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}) ==
       StepOutcome::kStop) {
     return StepOutcome::kStop;
   }
-  return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod}, players);
+  return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod});
 }
 
 StepOutcome StageGameFolder() {

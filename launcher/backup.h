@@ -22,8 +22,9 @@ constexpr char kStagingRecord[] = "GameFolderStaged.txt";
 // it would put a start-up file of the mod's in place of a different file of the backup, so the mod's
 // start-up files never take the place of the player's; a file equal to the mod's in any other folder is
 // the player's own (a stock file). A folder without a record whose only game files are the mod's start-up
-// files is an earlier version's staging, and is repaired as the launcher's own. Where the game folder is the player's,
-// a backup file dated as the player's file but of another size is no copy of it, and counts as missing.
+// files is an earlier version's staging, and is repaired as the launcher's own. A backup file last written
+// when the game folder's file of that name was, but of another size, is no copy of it, and counts as
+// missing; but for the mod's start-up files of a staged folder, which tell nothing of the player's.
 // Every file of the backup is a whole copy or absent: the 21 files are replaced as one set, or the set is
 // left incomplete (no game.exe). Unfinished copies that a crash left in the backup or the game folder are
 // deleted first.

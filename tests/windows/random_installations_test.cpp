@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ struct Version {
 // older dates.
 const Version kInstalled{"1.13d", {2010, 6, 15}, {2010, 6, 15}, {2008, 3, 1}, 8};
 const Version kBeforeThePatch{"1.12a", {2008, 6, 30}, {2008, 6, 27}, {2007, 5, 20}, 7};
+// A patch the player installs later, over a folder the launcher left staged and the player put back.
+const Version kAfterThePatch{"1.14b", {2016, 3, 1}, {2016, 3, 1}, {2015, 1, 5}, 9};
 
 // One file of the player's game: generated contents (see WriteGenerated), distinct for every file and
 // version, about a thousandth of the real file's size.
@@ -137,12 +140,21 @@ std::string Listed(const std::vector<std::string>& names) {
 // it, and tells it in one line.
 class StateMaker {
  public:
-  StateMaker(const SampleInstallation& install, Random& random) : install_(install), random_(random) {}
+  // `random` draws the game folder and the backup; `more` what came later to be drawn: a record that
+  // outlived its start, a stock start-up file, the saves. Two streams, so that the states of the first
+  // stay what they were.
+  StateMaker(const SampleInstallation& install, Random& random, Random& more)
+      : install_(install), random_(random), more_(more) {}
 
   // Lays out a state drawn from the random numbers; returns its description.
   std::string Make();
-  // The files of the player's game as installed now.
+  // The files of the player's game as installed now, a patch installed later included.
   const std::vector<PlayersFile>& Players() const { return players_; }
+  // Lets go of a generation held during the start.
+  void LetGo() { held_generation_.reset(); }
+  // What must hold of the save backups after the start, as faults; empty when all holds. A start that
+  // `rotated` the save backups leaves no new copy beside the generations either.
+  std::string SaveFaults(bool rotated) const;
 
  private:
   std::string Game(const std::string& name) const { return install_.game + name; }
@@ -190,11 +202,126 @@ class StateMaker {
   // restore, as it does them; or a start of an older launcher, which kept no record.
   void StageAndKill(bool record);
 
+  // The player puts the game back by hand from the backup, as the welcome text tells, over a folder a
+  // killed start left staged, its record standing; then a patch, a backup file gone bad, or nothing.
+  void PutBackByHand();
+  // A save with three generations, and one of them held by another program or read-only, or a rotation
+  // cut short that left its whole new copy.
+  void LaySave();
+
   const SampleInstallation& install_;
   Random& random_;
+  Random& more_;
   std::vector<PlayersFile> players_;
   std::string told_;
+  // The save: the copies the spec's own four steps would keep, besides the new one, and the generation
+  // another program holds open during the start.
+  std::vector<std::string> kept_generations_;
+  std::optional<LockedFile> held_generation_;
 };
+
+const char kSave[] = "Hero.d2s";
+std::string SaveVersion(int version) { return "Hero v" + std::to_string(version); }
+
+void StateMaker::PutBackByHand() {
+  for (const PlayersFile& file : players_) {
+    if (!Exists(Backup(file.name))) continue;
+    Remove(Game(file.name));
+    CopyFileA(Backup(file.name).c_str(), Game(file.name).c_str(), FALSE);
+  }
+  std::string then = "nothing since";
+  switch (more_.Below(4)) {
+    case 0:
+      break;
+    case 1:
+    case 2: {
+      // A patch: a new game.exe and other files, which the player has nowhere else.
+      std::vector<std::string> names = more_.Some(Names(false), 5);
+      if (std::find(names.begin(), names.end(), "game.exe") == names.end()) names.push_back("game.exe");
+      // The files the patch replaced are older ones now, kept only in the backup: a refresh may replace
+      // them, as it replaces the files of any earlier version.
+      for (const PlayersFile& file : GameOf(kAfterThePatch, false, false)) {
+        if (std::find(names.begin(), names.end(), file.name) == names.end()) continue;
+        Remove(Game(file.name));
+        Write(Game(file.name), file);
+        for (PlayersFile& installed : players_) {
+          if (installed.name == file.name) installed = file;
+        }
+      }
+      then = "then patched to " + std::string(kAfterThePatch.name) + ": " + Listed(names);
+      if (more_.OneIn(2)) {
+        Remove(Game("game.exe"));
+        then += "; then a virus scanner took game.exe";
+      }
+      break;
+    }
+    default: {
+      std::vector<std::string> bad = more_.Some(Names(true), 2);
+      EmptyBackupCopies(bad);
+      then = "then the backup's " + Listed(bad) + " went bad (empty, its date kept)";
+      break;
+    }
+  }
+  Tell("the player put the files back by hand from the backup, the record standing; " + then);
+}
+
+void StateMaker::LaySave() {
+  std::string save = install_.mod + "save\\" + kSave, backup = install_.mod + "save\\backup\\" + kSave;
+  WriteBytes(save, SaveVersion(4));
+  SetLocalWriteTime(save, 2020, 3, 4, 12, 0);
+  const std::pair<const char*, int> generations[] = {{"", 3}, {".000", 2}, {".001", 1}};
+  for (const auto& [suffix, version] : generations) {
+    WriteBytes(backup + suffix, SaveVersion(version));
+    SetLocalWriteTime(backup + suffix, 2020, 3, version, 12, 0);
+  }
+  // What the spec's four steps keep of v3, v2 and v1: a generation they cannot delete or move stops the
+  // moves after it; the copy then refreshes the newest where it can.
+  std::string suffix = generations[more_.Below(3)].first;
+  switch (more_.Below(4)) {
+    case 0:
+      // Deleting the oldest fails only for itself; moving .000 or the newest fails, and so the moves after.
+      held_generation_.emplace(backup + suffix);
+      kept_generations_ = suffix.empty()     ? std::vector<std::string>{SaveVersion(3), SaveVersion(2)}
+                          : suffix == ".000" ? std::vector<std::string>{SaveVersion(2)}
+                                             : std::vector<std::string>{SaveVersion(2), SaveVersion(1)};
+      Tell("the save's backup " + std::string(kSave) + suffix + " held by another program");
+      break;
+    case 1:
+      // A generation is the launcher's own copy, read-only or not: the rotation goes on as for any other.
+      SetFileAttributesA((backup + suffix).c_str(), FILE_ATTRIBUTE_READONLY);
+      kept_generations_ = {SaveVersion(3), SaveVersion(2)};
+      Tell("the save's backup " + std::string(kSave) + suffix + " read-only");
+      break;
+    case 2:
+      // A start killed after the new copy of the save was whole, before anything moved.
+      CopyFileA(save.c_str(), (backup + ".vhnew").c_str(), FALSE);
+      kept_generations_ = {SaveVersion(3), SaveVersion(2)};
+      Tell(std::string("a rotation of ") + kSave + " cut short: its new copy waiting");
+      break;
+    default:
+      kept_generations_ = {SaveVersion(3), SaveVersion(2)};
+      Tell(std::string("a save changed since its backups"));
+      break;
+  }
+}
+
+std::string StateMaker::SaveFaults(bool rotated) const {
+  if (kept_generations_.empty()) return "";
+  std::string faults, folder = install_.mod + "save\\backup\\";
+  std::vector<std::string> contents;
+  for (const std::string& name : FolderFileNames(folder)) {
+    std::string folded = platform::FoldCase(name);
+    bool temporary = folded.find(".VHNEW") != std::string::npos || folded.find(".VHCOPY") != std::string::npos;
+    if (temporary && rotated) faults += " " + name + " left beside the generations;";
+    if (!temporary) contents.push_back(ReadBytes(folder + name));
+  }
+  for (const std::string& kept : kept_generations_) {
+    if (std::find(contents.begin(), contents.end(), kept) == contents.end())
+      faults += " lost the save's copy " + kept + ";";
+  }
+  if (ReadBytes(install_.mod + "save\\" + kSave) != SaveVersion(4)) faults += " the save itself changed;";
+  return faults;
+}
 
 void StateMaker::BackupBeforeThePatch() {
   std::vector<PlayersFile> earlier = GameOf(kBeforeThePatch, true, true);
@@ -275,6 +402,13 @@ std::string StateMaker::Make() {
   for (const PlayersFile& file : players_) Write(Game(file.name), file);
   Tell(std::string("game ") + kInstalled.name + (plugy ? " with PlugY.dll" : "") +
        (d2mod ? (plugy ? " and D2Mod.dll" : " with D2Mod.dll") : ""));
+  // The player's own Bnclient.dll or D2Client.dll is byte for byte the one the mod ships: a stock file.
+  if (more_.OneIn(6)) {
+    const char* stock = more_.OneIn(2) ? "Bnclient.dll" : "D2Client.dll";
+    Remove(install_.mod + stock);
+    CopyFileA(Game(stock).c_str(), (install_.mod + stock).c_str(), FALSE);
+    Tell(std::string("the player's ") + stock + " is the mod's");
+  }
 
   // Read-only files: copied from the game's CD, which keeps the attribute, or protected by the player
   // against a patch or another mod's installer; before the backup was made, its copies are read-only too.
@@ -411,6 +545,8 @@ std::string StateMaker::Make() {
   }
 
   if (history < 3) StageAndKill(history != 2);
+  if (history < 2 && more_.OneIn(2)) PutBackByHand();
+  if (more_.OneIn(2)) LaySave();
   return told_;
 }
 
@@ -468,8 +604,8 @@ std::string InPlaceOf(const SampleInstallation& install, const std::string& path
 // the result in one line.
 void DrawAndStart(unsigned long long seed, int index, const char* found) {
   SampleInstallation install;
-  Random random(seed, index);
-  StateMaker maker(install, random);
+  Random random(seed, index), more(seed ^ 0x5A17E5ULL, index);
+  StateMaker maker(install, random, more);
   std::string state = maker.Make();
   std::vector<Held> before;
   for (const PlayersFile& file : maker.Players()) before.push_back(WhereHeld(install, file));
@@ -477,8 +613,10 @@ void DrawAndStart(unsigned long long seed, int index, const char* found) {
   ProgramRun run;
   bool ended = RunAsPlayerWhoPlays(install, 30000, &run);
   bool played = !StubGameStarts(install.StubGameLog()).empty();
+  maker.LetGo();
 
-  std::string faults;
+  // The save backups rotate before the game starts.
+  std::string faults = maker.SaveFaults(played);
   if (!ended) faults += " the launcher did not end;";
   if (ended && run.exit_code != 0) faults += " exit code " + std::to_string(run.exit_code) + ";";
   for (size_t i = 0; i < before.size(); ++i) {

@@ -53,7 +53,9 @@ void SampleInstallation::LayOut() {
   WriteBytes(game + "Diablo II.exe", PlayerContents("Diablo II.exe"));
   for (const char* name : kGameFileNames) {
     WriteBytes(game + name, PlayerContents(name));
+    // The mod's files carry the time the mod gave them, as its archive does: never the player's files'.
     WriteBytes(mod + name, ModContents(name));
+    SetLocalWriteTime(mod + name, 2004, 1, 9, 12, 0);
   }
   // The player's game.exe is of a later patch; the mod's is the stub game with the mod's date stamp.
   SetLocalWriteTime(game + "game.exe", 2010, 6, 15, 12, 0);
@@ -72,6 +74,8 @@ void SampleInstallation::LayOut() {
     WriteBytes(mod + name, ModContents(name));
   }
   WriteBytes(mod + "D2Client_org.dll", ModContents("D2Client.dll"));  // the client the mod ships in place
+  for (const char* client : {"D2Client_org.dll", "D2Client_npk.dll"})
+    SetLocalWriteTime(mod + client, 2004, 1, 9, 12, 0);
 }
 
 void SampleInstallation::AddPlugins() const {

@@ -1,9 +1,9 @@
 // A sample Diablo II installation for one test, in a fresh temporary folder, removed afterwards.
 //
 //   <temp>\Diablo II\                 the game folder: "Diablo II.exe" and the player's 21 game files
-//   <temp>\Diablo II\vh300r\          the mod folder: the mod's own 21 game files, its game.exe being the
-//                                     stub game dated 01/10/2004 local time, launcher.exe, its save
-//                                     folder, and the files the launcher switches by the player's
+//   <temp>\Diablo II\vh300r\          the mod folder: the mod's own 21 game files, dated 01/09/2004, its
+//                                     game.exe being the stub game dated 01/10/2004 local time, launcher.exe,
+//                                     its save folder, and the files the launcher switches by the player's
 //                                     preferences: PlugY_ver.ini, the overlay tables, the panel graphics,
 //                                     the two client libraries, the USE file and korrin\korrin.dll
 //
