@@ -132,4 +132,18 @@ TEST(TwoLaunchersTest, ALauncherKilledWhileAnotherWaitsLetsItGoOn) {
   EXPECT_FALSE(Exists(install.StagingRecord()));
 }
 
+// The turns are the mod folder's: a launcher of another installation's mod folder does not wait while
+// this one's welcome box is open.
+TEST(TwoLaunchersTest, LaunchersOfTwoModFoldersDoNotWaitOnEachOther) {
+  SampleInstallation first_install, second_install;
+  RunningProgram first(first_install.Launcher(), "", first_install.mod);
+  ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(first.Id()) != nullptr; })) << "no welcome box";
+  RunningProgram second(second_install.Launcher(), "", second_install.mod);
+  MessageBoxSeen welcome;
+  EXPECT_TRUE(AnswerMessageBox(second.Id(), IDNO, &welcome)) << "the second launcher waited";
+  EXPECT_EQ(welcome, (MessageBoxSeen{"VH 3.00 R", WelcomeText(), kYesNo}));
+  EXPECT_TRUE(AnswerMessageBox(first.Id(), IDNO, &welcome));
+  for (RunningProgram* launcher : {&first, &second}) EXPECT_TRUE(RunAndAnswer(*launcher, {}).ended);
+}
+
 }  // namespace two_launchers_test
