@@ -3,5 +3,4 @@
 # are always the 32-bit build.
 set(MINGW_TRIPLE x86_64-w64-mingw32)
 set(MINGW_PROCESSOR x86_64)
-set(WINE_LOADER /usr/lib/wine/wine64)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw.cmake)

@@ -1,5 +1,5 @@
 # Cross-compiling for Windows with MinGW-w64; included by the per-architecture toolchain files,
-# which set MINGW_TRIPLE and WINE_LOADER first.
+# which set MINGW_TRIPLE and MINGW_PROCESSOR first.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${MINGW_PROCESSOR})
 
@@ -14,5 +14,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# ctest runs the Windows-side test programs through Wine, each on the desktop it was given.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/on-desktop ${WINE_LOADER})
+# ctest runs the Windows-side test programs through the build's Wine, each on the desktop it was given.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/on-desktop)

@@ -9,7 +9,17 @@
 # build of the same sources then runs the Windows-side tests, and the shipped programs are still built.
 # 32-bit programs that run only through an emulator (qemu-i386, registered in binfmt_misc for them) count
 # as not running: only scripts/test-shipped starts them there.
-wine32_loader=/usr/lib/wine/wine  # also the one 64-bit Wine starts for a 32-bit program
+#
+# A build folder knows its own architecture: CMake writes it into BUILD_DIR/wine-arch (a session folder
+# of scripts/test-shipped has one of its own). wine_for_build BUILD_DIR sets VH_WINE_ARCH and WINE from
+# it, whatever this machine would choose: the scripts that open a build's Wine (tests/windows/wine-prefix
+# and wine-desktops) take it from there, so a 64-bit build runs under 64-bit Wine on any kernel.
+
+# The Wine loaders, the one place they are named. The 32-bit one is also the one 64-bit Wine starts for a
+# 32-bit program; the 64-bit one is named by its path, as /usr/bin/wine prefers the 32-bit loader.
+wine32_loader=/usr/lib/wine/wine
+wine64_loader=/usr/lib/wine/wine64
+
 i386_emulated() {
   local entry
   for entry in /proc/sys/fs/binfmt_misc/*; do
@@ -17,21 +27,40 @@ i386_emulated() {
   done
   return 1
 }
+
+# wine_for ARCH: sets and exports VH_WINE_ARCH, and WINE, the loader of that architecture; and preset,
+# the build it runs.
+wine_for() {
+  case $1 in
+    win32) WINE=$wine32_loader preset=windows ;;
+    win64 | wow64) WINE=$wine64_loader preset=windows64 ;;
+    *) echo "wine-here: the Wine architecture is win32, win64 or wow64, not '$1'" >&2; return 2 ;;
+  esac
+  VH_WINE_ARCH=$1
+  export VH_WINE_ARCH WINE
+}
+
+# wine_for_build BUILD_DIR: the Wine of the build in BUILD_DIR, as its wine-arch file says. A 64-bit
+# build stays in a wow64 session when the caller asked for one.
+wine_for_build() {
+  local arch
+  arch=$(cat "$1/wine-arch" 2>/dev/null) ||
+    { echo "wine-here: $1 is not a configured Windows build (no $1/wine-arch): run cmake --preset first" >&2; return 2; }
+  if [ "$arch" = win64 ] && [ "${VH_WINE_ARCH:-}" = wow64 ]; then arch=wow64; fi
+  wine_for "$arch"
+}
+
 if [ -z "${VH_WINE_ARCH:-}" ]; then
   if ! i386_emulated && timeout 60 $wine32_loader --version >/dev/null 2>&1; then VH_WINE_ARCH=win32; else VH_WINE_ARCH=win64; fi
 fi
-case $VH_WINE_ARCH in
-  win32) WINE=$wine32_loader preset=windows ;;
-  win64 | wow64) WINE=/usr/lib/wine/wine64 preset=windows64 ;;  # by its path: /usr/bin/wine prefers the 32-bit loader
-  *) echo "wine-here: VH_WINE_ARCH is win32, win64 or wow64, not $VH_WINE_ARCH" >&2; return 2 ;;
-esac
-export VH_WINE_ARCH WINE
+wine_for "$VH_WINE_ARCH" || return 2
 
 # wine_environment PREFIX: exports what every Wine program of a session runs with: the prefix PREFIX, no
 # .NET or HTML engine to install, no menu entries or file associations for the programs run, no debugger
 # for a program that crashes (it ends, and the test sees it end; a debugger waiting for nobody would keep
-# the session's wineserver alive), no debug output, and code page 932 (Wine takes its code page from
-# LC_ALL).
+# the session's wineserver alive), no debug output unless the caller asks for it (a WINEDEBUG of the
+# caller's reaches Wine: WINEDEBUG=+seh scripts/run-test ...), and code page 932 (Wine takes its code page
+# from LC_ALL).
 #
 # Under qemu-i386, a 32-bit program is given an address space of 2 GB and 32 MB: Windows' 2 GB and a
 # little above it, which Wine and qemu need (with 2 GB alone, 32-bit Wine does not start). 32-bit Wine
@@ -39,7 +68,7 @@ export VH_WINE_ARCH WINE
 # fit, and qemu 7.2 answers each piece by searching the space page by page: in a space of nearly 4 GB, each
 # start of a 32-bit program spent 90 s on that alone. Here a start takes 3 s.
 wine_environment() {
-  export WINEPREFIX=$(realpath -m "$1") WINEARCH=${VH_WINE_ARCH/wow64/win64} WINEDEBUG=-all LC_ALL=ja_JP.UTF-8
+  export WINEPREFIX=$(realpath -m "$1") WINEARCH=${VH_WINE_ARCH/wow64/win64} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=ja_JP.UTF-8
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
   if i386_emulated; then export QEMU_RESERVED_VA=0x82000000; fi
 }
