@@ -13,7 +13,7 @@ const char kStagingRecordText[] =
     "VH 3.00 R: the launcher has staged the Diablo II folder for the mod. Your own game files are in\r\n"
     "vh300r\\backup; the launcher puts them back when the game ends, or at its next start.\r\n";
 
-StepOutcome ShowCopyErrorAndStop(const char* what) {
+StepOutcome ShowBackupErrorAndStop(const char* what) {
   Tell(BackupErrorText(what));
   return StepOutcome::kStop;
 }
@@ -61,8 +61,9 @@ GameFolderState JudgeGameFolder() {
     return state;
   }
   bool plugins_ours = true;
-  for (const char* plugin : PluginPair) {
-    if (platform::FileSize(std::string(kGameFolder) + plugin) != platform::kMissing && !IsBackupCopy(plugin)) {
+  for (const Plugin& plugin : PluginPair) {
+    if (platform::FileSize(std::string(kGameFolder) + plugin.probed) != platform::kMissing &&
+        !IsBackupCopy(plugin.probed)) {
       plugins_ours = false;
     }
   }
@@ -100,23 +101,15 @@ int CountMissingBackupFiles(bool staged) {
 // backup. Elsewhere a file that is byte for byte the mod's is the player's own (a stock file).
 StepOutcome BackUpGameFiles(bool launchers_own) {
   if (launchers_own || CountMissingGameFiles(kGameFolder) > 0 ||
-      (IsModStartupCopy(kModFolder, kGameFolder, "game.exe") &&
+      (IsModStartupCopy(kModFolder, kGameFolder, kGameExeName) &&
        WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder)) ||
       CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
-    return ShowCopyErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
+    return ShowBackupErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
   return StepOutcome::kContinue;
 }
 
-// How one plug-in is probed, copied and dated. D2Mod.dll is written in two letter cases, and the case
-// decides the name of a file that a copy newly creates.
-struct Plugin {
-  const char* probed;  // probed as this name in both folders
-  const char* copied;  // copied under this name
-  const char* label;   // named so in the refresh box
-  const char* error;   // the backup error
-};
-
+// Backs up one plug-in the player has, asking first where the backup holds an older one by date.
 StepOutcome BackUpPlugin(const Plugin& plugin) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
@@ -134,7 +127,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
   }
   // The backup's copy is the launcher's own, even where it took a read-only attribute from the player's.
   platform::MakeOwnFileWritable(backup);
-  if (!platform::CopyFileWhole(game, backup)) return ShowCopyErrorAndStop(plugin.error);
+  if (!platform::CopyFileWhole(game, backup)) return ShowBackupErrorAndStop(plugin.error);
   return StepOutcome::kContinue;
 }
 
@@ -143,8 +136,8 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 StepOutcome SecureBackup() {
   platform::CreateFolder(kBackupFolder);
   // Copies into the backup or back into the game folder that a crash or a kill cut short.
-  DiscardUnfinishedCopies(kBackupFolder);
-  DiscardUnfinishedCopies(kGameFolder);
+  DiscardUnfinishedGameAndPluginCopies(kBackupFolder);
+  DiscardUnfinishedGameAndPluginCopies(kGameFolder);
 
   // The launcher's own half-done work is no game of the player's: the staging and the restore that follow
   // repair it, as the welcome text promises.
@@ -156,9 +149,9 @@ StepOutcome SecureBackup() {
   } else {
     // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
     // or unless the launcher's own half-done work took it away.
-    std::string game_exe = std::string(kGameFolder) + "game.exe";
+    std::string game_exe = GameExe();
     std::string game_stamp = FileDateStamp(game_exe);
-    std::string backup_stamp = FileDateStamp(std::string(kBackupFolder) + "game.exe");
+    std::string backup_stamp = FileDateStamp(GameExeIn(kBackupFolder));
     bool taken_away = own && platform::FileSize(game_exe) == platform::kMissing;
     if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
       int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
@@ -167,11 +160,10 @@ StepOutcome SecureBackup() {
     }
   }
 
-  if (BackUpPlugin({"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY}) ==
-      StepOutcome::kStop) {
-    return StepOutcome::kStop;
+  for (const Plugin& plugin : PluginPair) {
+    if (BackUpPlugin(plugin) == StepOutcome::kStop) return StepOutcome::kStop;
   }
-  return BackUpPlugin({"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod});
+  return StepOutcome::kContinue;
 }
 
 StepOutcome StageGameFolder() {

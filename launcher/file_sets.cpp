@@ -1,11 +1,17 @@
 // The game file sets and the operations on them.
 #include "file_sets.h"
 
-#include <iterator>
 #include <vector>
 
+#include "folders.h"
+#include "messages.h"
 #include "platform.h"
 #include "text.h"
+
+const std::array<Plugin, 2> PluginPair{{
+    {"PlugY.dll", "PlugY.dll", "PlugY.dll ", MessageCatalogue::MsgCannotBackUpPlugY},
+    {"D2Mod.dll", "D2mod.dll", "D2mod.dll ", MessageCatalogue::MsgCannotBackUpD2Mod},
+}};
 
 namespace {
 
@@ -51,7 +57,7 @@ int CopyGameFilesAllOrNone(const std::string& source, const std::string& target)
   // game.exe leaves first and comes back last, after all the others: a set cut short while its files
   // take their places (a kill) has no game.exe, so the next start finds it incomplete and copies it
   // again, and never takes a mix of two games for the old one by game.exe's date.
-  const std::string game_exe = target + "game.exe";
+  const std::string game_exe = GameExeIn(target);
   if (failed == 0 && platform::FileSize(game_exe) != platform::kMissing && !platform::RemoveOwnFile(game_exe)) {
     ++failed;
   }
@@ -105,19 +111,19 @@ int InstallStartupFiles(const std::string& source, const std::string& target) {
 
 int CopyPluginPair(const std::string& source, const std::string& target) {
   int failed = 0;
-  for (const char* plugin : PluginPair) {
-    if (platform::FileSize(source + plugin) == platform::kMissing) continue;
-    if (!platform::CopyFileWhole(source + plugin, target + plugin)) ++failed;
+  for (const Plugin& plugin : PluginPair) {
+    if (platform::FileSize(source + plugin.probed) == platform::kMissing) continue;
+    if (!platform::CopyFileWhole(source + plugin.probed, target + plugin.probed)) ++failed;
   }
   return failed;
 }
 
-void DiscardUnfinishedCopies(const std::string& folder) {
+void DiscardUnfinishedGameAndPluginCopies(const std::string& folder) {
   // One listing of the folder rather than a deletion try per name: Wine reads the whole folder for every
   // name it cannot find.
   std::vector<const char*> names;
   for (const GameFile& file : GameFileSet) names.push_back(file.target);
-  names.insert(names.end(), std::begin(PluginPair), std::end(PluginPair));
+  for (const Plugin& plugin : PluginPair) names.push_back(plugin.probed);
   for (const platform::FolderEntry& entry : platform::ListFolder(platform::UnfinishedCopyOf(folder + "*"))) {
     for (const char* name : names) {
       if (!entry.is_folder && platform::FoldCase(entry.name) == platform::FoldCase(platform::UnfinishedCopyOf(name))) {
@@ -132,7 +138,7 @@ void DeleteGameFiles(const std::string& folder) {
 }
 
 void DeletePluginPair(const std::string& folder) {
-  for (const char* plugin : PluginPair) platform::RemoveFile(folder + plugin);
+  for (const Plugin& plugin : PluginPair) platform::RemoveFile(folder + plugin.probed);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // caller decides what a count means.
 #pragma once
 
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -55,8 +56,18 @@ inline constexpr StartupFile StartupFileSet[] = {
 };
 static_assert(std::size(StartupFileSet) == 3, "the mod's three start-up files");
 
-// The two plug-in libraries a player may have in the game folder.
-inline constexpr const char* PluginPair[] = {"PlugY.dll", "D2Mod.dll"};
+// One of the plug-in libraries a player may have in the game folder. D2Mod.dll is written in two letter
+// cases, and the case decides the name of a file that a copy newly creates.
+struct Plugin {
+  const char* probed;  // as it is probed in both folders, deleted, and copied back by the restore
+  const char* copied;  // as the backup copies and dates it
+  const char* label;   // as the refresh question names it, with the blank before the stamp
+  const char* error;   // the backup error its failed copy shows
+};
+
+// The two plug-ins, PlugY.dll then D2Mod.dll, in the order every operation walks them; their names and
+// texts are in file_sets.cpp, one copy for the whole launcher.
+extern const std::array<Plugin, 2> PluginPair;
 
 // The date stamp of the mod's own game.exe.
 constexpr char ModGameDate[] = "01/10/2004";
@@ -89,7 +100,7 @@ int InstallStartupFiles(const std::string& source, const std::string& target);
 int CopyPluginPair(const std::string& source, const std::string& target);
 // Deletes what copies into `folder` that were cut short (a crash, a kill) left under the temporary names
 // of the game files and plug-ins. Every other file stays, whatever its name.
-void DiscardUnfinishedCopies(const std::string& folder);
+void DiscardUnfinishedGameAndPluginCopies(const std::string& folder);
 // Deletes every game file in `folder`; a member that is missing, read-only or in use stays as it is.
 void DeleteGameFiles(const std::string& folder);
 // Deletes the plug-ins in `folder`; failures are passed over.

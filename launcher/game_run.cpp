@@ -27,7 +27,7 @@ StepOutcome WriteItemRatioFile() {
 }
 
 void RunGame(const GameArguments& arguments, platform::FolderLock& turn) {
-  std::string game_exe = std::string(kGameFolder) + "game.exe";
+  std::string game_exe = GameExe();
   platform::Process game = platform::StartProcess("\"" + game_exe + "\" " + arguments, kModFolder);
   if (!game.Started()) game = platform::StartWithShell(game_exe, arguments, kModFolder);
   // A look at the windows four times a second, only until the game's window is there.

@@ -15,7 +15,7 @@ void SelectOverlayTable(const Preferences& preferences) {
 
 void SwitchPanelGraphics(const Preferences& preferences) {
   for (const char* name : {"800ctrlpnl7", "ctrlpnl7", "hlthmana"}) {
-    std::string graphics = std::string(".\\data\\global\\ui\\panel\\") + name;
+    std::string graphics = std::string(kPanelFolder) + name;
     if (preferences.UseDemonOrbGraphics) {
       platform::RenameFile(graphics + ".xxx", graphics + ".dc6");
     } else {
@@ -25,17 +25,18 @@ void SwitchPanelGraphics(const Preferences& preferences) {
 }
 
 void SelectClientVariant(const Preferences& preferences) {
-  platform::CopyFileWhole(preferences.NopickIsDefault ? ".\\D2Client_npk.dll" : ".\\D2Client_org.dll",
-                          ".\\D2Client.dll");
+  platform::CopyFileWhole(
+      std::string(kModFolder) + (preferences.NopickIsDefault ? "D2Client_npk.dll" : "D2Client_org.dll"),
+      std::string(kModFolder) + "D2Client.dll");
 }
 
-void EnableUseFile() { platform::RenameFile(".\\data\\local\\USE.xxx", ".\\data\\local\\USE"); }
+void EnableUseFile() { platform::RenameFile(std::string(kLocalFolder) + "USE.xxx", std::string(kLocalFolder) + "USE"); }
 
 StepOutcome InstallGraphicsLibrary() {
   int64_t written = platform::ListedLastWriteSeconds("D2Gfx.dll");
   // The copy gets the earlier time before it takes the library's place, so D2Gfx.dll is never there with
   // korrin.dll's time.
-  bool copied = platform::StartWholeCopy("korrin\\korrin.dll", "D2Gfx.dll");
+  bool copied = platform::StartWholeCopy(std::string(kKorrinFolder) + "korrin.dll", "D2Gfx.dll");
   if (copied) platform::SetLastWriteSeconds(platform::UnfinishedCopyOf("D2Gfx.dll"), written);
   if (!copied || !platform::FinishWholeCopy("D2Gfx.dll")) {
     Tell(MessageCatalogue::MsgInitError);

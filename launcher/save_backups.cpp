@@ -17,13 +17,13 @@ const char* const kSavePatterns[] = {"*.d2s", "*.d2x", "*.sss"};
 // A whole new copy of a save, named so while the older generations move to make room for it.
 const char kNewCopySuffix[] = ".vhnew";
 
-// The backup folder as one listing found it, kept in step with what the rotations do to it. Only names
-// it holds are deleted or moved: every other try would fail anyway, and asking for a missing name makes
-// Wine read the whole folder (it must rule out the name in another letter case), which turns thousands
-// of saves into millions of folder reads.
-class BackupFolder {
+// The save backups' folder as one listing found it, kept in step with what the rotations do to it. Only
+// names it holds are deleted or moved: every other try would fail anyway, and asking for a missing name
+// makes Wine read the whole folder (it must rule out the name in another letter case), which turns
+// thousands of saves into millions of folder reads.
+class SaveBackupFolder {
  public:
-  BackupFolder() {
+  SaveBackupFolder() {
     for (const platform::FolderEntry& entry : platform::ListFolder(kSaveBackupFolder + std::string("*"))) {
       Set(entry.name, entry.last_write_seconds);
     }
@@ -132,7 +132,7 @@ class BackupFolder {
 
 // Copies that a crash or a kill cut short are no backup. Only the unfinished copies of save files go,
 // found by their temporary names.
-void DiscardUnfinishedCopies() {
+void DiscardUnfinishedSaveCopies() {
   const size_t suffix = sizeof platform::kUnfinishedCopySuffix - 1;
   for (const char* pattern : kSavePatterns) {
     std::string ending = platform::FoldCase(platform::UnfinishedCopyOf(pattern + 1));  // ".D2S.VHCOPY"
@@ -153,11 +153,13 @@ void RotateSaveBackups() {
     Tell(MessageCatalogue::MsgSaveBackupNotice);
     platform::CreateFolder(kSaveBackupFolder);
   }
-  DiscardUnfinishedCopies();
-  BackupFolder backups;
+  DiscardUnfinishedSaveCopies();
+  SaveBackupFolder backups;
   backups.FinishCutShortRotations();
   bool first = true;
   for (const char* pattern : kSavePatterns) {
+    // The player may have deleted the backup folder while the saves of the patterns before were backed
+    // up: it is made again before each further pattern, so that the pattern's saves are still backed up.
     if (!first) platform::CreateFolder(kSaveBackupFolder);
     first = false;
     for (const platform::FolderEntry& save : platform::ListFolder(kSaveFolder + std::string(pattern))) {

@@ -8,7 +8,7 @@
 #include "platform.h"
 
 StepOutcome CheckInstallation() {
-  if (FileDateStamp("game.exe") != ModGameDate) {
+  if (FileDateStamp(kModGameExe) != ModGameDate) {
     Tell(ModGameMissingText());
     return StepOutcome::kStop;
   }
@@ -28,7 +28,7 @@ InstanceRole ApplyInstancePolicy() {
   if (games == 0) return InstanceRole::kFirst;
 
   // A staged game folder holds the mod's game.exe; anything else means the running game is not ours.
-  if (FileDateStamp(std::string(kGameFolder) + "game.exe") != ModGameDate) {
+  if (FileDateStamp(GameExe()) != ModGameDate) {
     Tell(OtherGameRunningText());
     return InstanceRole::kRefused;
   }

@@ -1,10 +1,10 @@
 // The decision of the stash switch, from the probes of the two parked files.
 #include "stash_switch.h"
 
-StashSwitch DecideStashSwitch(long long parked1_size, long long parked2_size) {
-  if (parked1_size < 0 && parked2_size < 0) return StashSwitch::kParkTheFirstTime;
-  if (parked1_size > 0 && parked2_size > 0) return StashSwitch::kBothParked;
-  if (parked1_size > 0) return StashSwitch::kBringBackStash1;
-  if (parked2_size > 0) return StashSwitch::kBringBackStash2;
+StashSwitch DecideStashSwitch(long long stash2_parked_size, long long stash1_parked_size) {
+  if (stash2_parked_size < 0 && stash1_parked_size < 0) return StashSwitch::kParkTheFirstTime;
+  if (stash2_parked_size > 0 && stash1_parked_size > 0) return StashSwitch::kBothParked;
+  if (stash2_parked_size > 0) return StashSwitch::kSwitchToStash2;
+  if (stash1_parked_size > 0) return StashSwitch::kSwitchToStash1;
   return StashSwitch::kNothing;
 }

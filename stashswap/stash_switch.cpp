@@ -41,20 +41,20 @@ bool AskToSwitch(const char* text) { return Ask(text) && !GameRunning(); }
 void SwitchSharedStash() {
   if (GameRunning()) return;
 
-  switch (DecideStashSwitch(platform::FileSize(kParkedStash1), platform::FileSize(kParkedStash2))) {
+  switch (DecideStashSwitch(platform::FileSize(kStash2Parked), platform::FileSize(kStash1Parked))) {
     case StashSwitch::kParkTheFirstTime:
-      if (AskToSwitch(StashMsgUsing2)) Move(kLiveStash, kParkedStash1);
+      if (AskToSwitch(StashMsgUsing2)) Move(kLiveStash, kStash2Parked);
       return;
     case StashSwitch::kBothParked:
       return Tell(StashMsgBothParked);
-    case StashSwitch::kBringBackStash1:
+    case StashSwitch::kSwitchToStash2:
       if (!AskToSwitch(StashMsgUsing1)) return;
-      // An empty or missing live file is not parked; parked 1 still comes back.
-      if (platform::FileSize(kLiveStash) > 0) return Swap(kParkedStash2, kParkedStash1);
-      Move(kParkedStash1, kLiveStash);
+      // An empty or missing live file is not parked; stash 2 still comes back.
+      if (platform::FileSize(kLiveStash) > 0) return Swap(kStash1Parked, kStash2Parked);
+      Move(kStash2Parked, kLiveStash);
       return;
-    case StashSwitch::kBringBackStash2:
-      if (AskToSwitch(StashMsgUsing2)) Swap(kParkedStash1, kParkedStash2);
+    case StashSwitch::kSwitchToStash1:
+      if (AskToSwitch(StashMsgUsing2)) Swap(kStash2Parked, kStash1Parked);
       return;
     case StashSwitch::kNothing:
       return;

@@ -6,8 +6,8 @@
 #include "message_boxes.h"
 
 constexpr char kLiveStash[] = "save\\_LOD_SharedStashSave.sss";
-constexpr char kParkedStash1[] = "save\\_LOD_SharedStashSave_1.sss";  // stash 1 is live; holds stash 2
-constexpr char kParkedStash2[] = "save\\_LOD_SharedStashSave_2.sss";  // stash 2 is live; holds stash 1
+constexpr char kStash2Parked[] = "save\\_LOD_SharedStashSave_1.sss";  // stash 2, parked while stash 1 is live
+constexpr char kStash1Parked[] = "save\\_LOD_SharedStashSave_2.sss";  // stash 1, parked while stash 2 is live
 
 constexpr char StashMsgGameRunning[] =
     "VHまたはLoDを実行中です。\r共有スタッシュを切り替える前に\rそれらを終了させてください。";
@@ -20,13 +20,13 @@ inline constexpr auto& StashMsgCopyError = MessageCatalogue::MsgCopyError;
 
 // What the two parked files' sizes (-1 missing, -2 a folder) call for, by the first row that matches.
 enum class StashSwitch {
-  kParkTheFirstTime,  // A: neither parked file exists: ask (stash 2 in use), park the live file as 1
+  kParkTheFirstTime,  // A: neither parked file exists: ask (stash 2 in use), park the live file as stash 2
   kBothParked,        // B: both parked files hold a stash: refuse
-  kBringBackStash1,   // C: parked 1 holds a stash: ask (stash 1 in use), park the live file as 2, unpark 1
-  kBringBackStash2,   // D: parked 2 holds a stash: ask (stash 2 in use), park the live file as 1, unpark 2
+  kSwitchToStash2,    // C: stash 2 is parked: ask (stash 1 in use), park the live file as stash 1, unpark 2
+  kSwitchToStash1,    // D: stash 1 is parked: ask (stash 2 in use), park the live file as stash 2, unpark 1
   kNothing,           // E: only empty parked files: end silently
 };
-StashSwitch DecideStashSwitch(long long parked1_size, long long parked2_size);
+StashSwitch DecideStashSwitch(long long stash2_parked_size, long long stash1_parked_size);
 
 // The whole tool: refuses while a game window is open, decides, asks, renames. Every failed rename shows
 // the copy error and ends at once. A swap whose second rename fails puts the first back, so the player

@@ -118,7 +118,7 @@ TEST(CodePageTest, StashSwitchAsksInJapanese) {
   TemporaryFolder mod;
   CreateDirectoryA((mod / "save").c_str(), nullptr);
   WriteBytes(mod / kLiveStash, "stash one");
-  WriteBytes(mod / kParkedStash1, "stash two");
+  WriteBytes(mod / kStash2Parked, "stash two");
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
   ExpectBox(tool, MessageTitle, StashMsgUsing1, kYesNo, IDYES);
   ExpectEndsSilently(tool);

@@ -128,16 +128,18 @@ TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
 
 TEST(PluginPairTest, CopiesAndDeletesWhatThereIs) {
   TemporaryFolder backup, game;
-  WriteBytes(backup / "D2Mod.dll", "player's D2Mod.dll");
+  const char* plugy = PluginPair[0].probed;
+  const char* d2mod = PluginPair[1].probed;
+  WriteBytes(backup / d2mod, "player's D2Mod.dll");
   CopyPluginPair(backup.path, game.path);
-  EXPECT_FALSE(Exists(game / "PlugY.dll"));
-  EXPECT_EQ(ReadBytes(game / "D2Mod.dll"), "player's D2Mod.dll");
+  EXPECT_FALSE(Exists(game / plugy));
+  EXPECT_EQ(ReadBytes(game / d2mod), "player's D2Mod.dll");
 
-  WriteBytes(game / "PlugY.dll", "player's PlugY.dll");
+  WriteBytes(game / plugy, "player's PlugY.dll");
   WriteBytes(game / "D2Win.dll", "a game file");
   DeletePluginPair(game.path);
-  EXPECT_FALSE(Exists(game / "PlugY.dll"));
-  EXPECT_FALSE(Exists(game / "D2Mod.dll"));
+  EXPECT_FALSE(Exists(game / plugy));
+  EXPECT_FALSE(Exists(game / d2mod));
   EXPECT_TRUE(Exists(game / "D2Win.dll"));
   DeletePluginPair(game.path);  // nothing left: passes over both
 }

@@ -92,9 +92,17 @@ struct PlayersFile {
   Date date;
 };
 
-bool IsPlugin(const std::string& name) { return name == "PlugY.dll" || name == "D2Mod.dll"; }
-// The name a file has in the backup: the launcher copies D2Mod.dll in as D2mod.dll.
-std::string BackupName(const std::string& name) { return name == "D2Mod.dll" ? "D2mod.dll" : name; }
+bool IsPlugin(const std::string& name) {
+  return std::any_of(PluginPair.begin(), PluginPair.end(), [&](const Plugin& plugin) { return name == plugin.probed; });
+}
+// The name a file has in the backup: the launcher copies a plug-in in under its copied name (D2Mod.dll as
+// D2mod.dll).
+std::string BackupName(const std::string& name) {
+  for (const Plugin& plugin : PluginPair) {
+    if (name == plugin.probed) return plugin.copied;
+  }
+  return name;
+}
 
 std::vector<PlayersFile> GameOf(const Version& version, bool plugy, bool d2mod) {
   std::vector<PlayersFile> files;
@@ -348,8 +356,8 @@ void StateMaker::StageAndKill(bool record) {
   };
   std::vector<Step> steps;
   if (record) steps.push_back({Action::kRecord, install_.mod + kStagingRecord, "", "writing its record"});
-  for (const char* plugin : PluginPair) {
-    steps.push_back({Action::kDelete, Game(plugin), "", "taking out " + std::string(plugin)});
+  for (const Plugin& plugin : PluginPair) {
+    steps.push_back({Action::kDelete, Game(plugin.probed), "", "taking out " + std::string(plugin.probed)});
   }
   for (const GameFile& file : GameFileSet) {
     steps.push_back({Action::kDelete, Game(file.deleted), "", "taking out " + std::string(file.probed)});
@@ -359,9 +367,10 @@ void StateMaker::StageAndKill(bool record) {
                      "installing the mod's " + std::string(file.target)});
   }
   const size_t staged = steps.size();
-  for (const char* plugin : PluginPair) {
-    if (Exists(Backup(plugin))) {
-      steps.push_back({Action::kCopy, Game(plugin), Backup(plugin), "putting back " + std::string(plugin)});
+  for (const Plugin& plugin : PluginPair) {
+    if (Exists(Backup(plugin.probed))) {
+      steps.push_back(
+          {Action::kCopy, Game(plugin.probed), Backup(plugin.probed), "putting back " + std::string(plugin.probed)});
     }
   }
   for (const GameFile& file : GameFileSet) {
@@ -556,14 +565,15 @@ std::string StateMaker::Make() {
 std::string BoxName(const MessageBoxSeen& box) {
   using namespace MessageCatalogue;
   if (box.text == WelcomeText()) return "welcome";
-  for (const char* label : {"game.exe ", "PlugY.dll ", "D2mod.dll "}) {
+  for (const char* label : {"game.exe ", PluginPair[0].label, PluginPair[1].label}) {
     if (box.buttons == kYesNoCancel && box.text.compare(0, strlen(label), label) == 0) {
       return "refresh " + std::string(label, strlen(label) - 1);
     }
   }
   if (box.text == BackupErrorText(MsgCannotBackUpOriginals)) return "cannot back up the game files";
-  if (box.text == BackupErrorText(MsgCannotBackUpPlugY)) return "cannot back up PlugY.dll";
-  if (box.text == BackupErrorText(MsgCannotBackUpD2Mod)) return "cannot back up D2Mod.dll";
+  for (const Plugin& plugin : PluginPair) {
+    if (box.text == BackupErrorText(plugin.error)) return std::string("cannot back up ") + plugin.probed;
+  }
   if (box.text == MsgCopyError) return "copy error";
   for (int failed = 1; failed <= 21; ++failed) {
     if (box.text == RestoreErrorText(failed)) return std::to_string(failed) + " restore copies failed";

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   } else if (program == "stashswap.exe") {
     CreateDirectoryA((folder + "save").c_str(), nullptr);
     WriteBytes(folder + kLiveStash, "stash one");
-    WriteBytes(folder + kParkedStash1, "stash two");
+    WriteBytes(folder + kStash2Parked, "stash two");
   } else if (program == "gamblelist.exe") {
     for (const char* name : {"data", "data\\global", "data\\global\\excel"})
       CreateDirectoryA((folder + name).c_str(), nullptr);
