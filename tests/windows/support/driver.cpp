@@ -193,17 +193,17 @@ MessageBoxSeen ReadBox(HWND box) {
 }
 
 // What became of pressing a button of a box.
-enum class Press { Closed, NoSuchButton, StillOpen };
+enum class Press { kClosed, kNoSuchButton, kStillOpen };
 
 // Presses the button of `box` (recorded as `seen`) whose answer id is `answer`, and waits for the box to
 // go, so that nothing can meet it again and give it the next answer. A box that stays is a test failure.
 Press PressBoxButton(HWND box, const MessageBoxSeen& seen, int answer) {
   HWND button = GetDlgItem(box, answer);
-  if (!button) return Press::NoSuchButton;
-  if (Click(button) && WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000)) return Press::Closed;
+  if (!button) return Press::kNoSuchButton;
+  if (Click(button) && WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000)) return Press::kClosed;
   ADD_FAILURE() << "the box " << testing::PrintToString(seen.text) << " did not close within " << Scaled(5000)
                 << " ms of pressing its button " << answer;
-  return Press::StillOpen;
+  return Press::kStillOpen;
 }
 
 }  // namespace
@@ -225,7 +225,7 @@ bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD 
   HWND box = nullptr;
   if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
   *seen = ReadBox(box);
-  return PressBoxButton(box, *seen, answer) == Press::Closed;
+  return PressBoxButton(box, *seen, answer) == Press::kClosed;
 }
 
 namespace {
@@ -352,10 +352,10 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
     if (next_answer == answers.size()) break;
     int answer = answers[next_answer++];
     Press pressed = PressBoxButton(box, run.boxes.back(), answer);
-    if (pressed == Press::NoSuchButton) {
+    if (pressed == Press::kNoSuchButton) {
       ADD_FAILURE() << "the box " << testing::PrintToString(run.boxes.back().text) << " has no button " << answer;
     }
-    if (pressed != Press::Closed) break;
+    if (pressed != Press::kClosed) break;
   }
   if (GetTickCount() - start >= limit) {
     std::printf("the program did not end within %lu ms; still running: %s\n", static_cast<unsigned long>(limit),
