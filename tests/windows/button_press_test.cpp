@@ -10,6 +10,7 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "tool_window_check.h"
 #include "window_reader.h"
 
 namespace button_press_test {
@@ -98,9 +99,9 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   ASSERT_TRUE(SetCursorPos(0, 0));
   TemporaryFolder folder;
   LayOut(folder.path, control.tool);
-  RunningProgram tool(BuildFolder() + control.tool, "", folder.path);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr) << control.tool << " showed no window";
+  RunningTool tool(control.tool, folder.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window();
   HWND pressed = GetDlgItem(window, control.id);
   ASSERT_NE(pressed, nullptr);
   bool checked_before = IsChecked(pressed);
@@ -140,7 +141,7 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   switch (control.reaction) {
     case Reaction::kEnds: {
       DWORD exit_code = ~0u;
-      ASSERT_TRUE(tool.WaitForExit(kAtOnce, &exit_code)) << "the tool did not end";
+      ASSERT_TRUE(tool.Program().WaitForExit(kAtOnce, &exit_code)) << "the tool did not end";
       EXPECT_EQ(exit_code, 0u);
       break;
     }
@@ -179,15 +180,15 @@ TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
       ASSERT_TRUE(SetCursorPos(0, 0));
       TemporaryFolder folder;
       LayOut(folder.path, program);
-      RunningProgram tool(BuildFolder() + program, "", folder.path);
-      HWND window = WaitForMainWindow(tool.Id());
-      ASSERT_NE(window, nullptr) << program << " showed no window";
+      RunningTool tool(program, folder.path);
+      ASSERT_TRUE(tool.Shown());
+      HWND window = tool.Window();
       ASSERT_TRUE(WaitUntilPainted(window));
       DWORD_PTR result = 0;
       ASSERT_TRUE(
           SendMessageTimeoutA(window, request.message, request.wparam, 0, SMTO_ABORTIFHUNG, Scaled(5000), &result));
       DWORD exit_code = ~0u;
-      EXPECT_TRUE(tool.WaitForExit(2000, &exit_code)) << "the tool did not end";
+      EXPECT_TRUE(tool.Program().WaitForExit(2000, &exit_code)) << "the tool did not end";
       EXPECT_EQ(exit_code, 0u);
     }
   }

@@ -253,12 +253,7 @@ class KillBench {
     }
     if (kind == StartKind::kFirst) RemoveTree(install_.Backup());
     LayOutModState(initial_[Index(kind)]);
-    if (kind == StartKind::kRepair) {
-      for (const GeneratedFile& file : players_) DeleteFileA((install_.game + file.name).c_str());
-      for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
-        CopyFileA((install_.mod + name).c_str(), (install_.game + name).c_str(), FALSE);
-      }
-    }
+    if (kind == StartKind::kRepair) install_.LeaveStaged();
     for (const auto& [name, size] : saves_) SetLocalWriteTime(install_.mod + "save\\" + name, 2020, 1, 3, 12, 0);
     DeleteFileA(install_.StubGameLog().c_str());
   }

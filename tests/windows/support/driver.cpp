@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "caller_trace.h"
 #include "files.h"
 #include "wide_text.h"
 #include "window_reader.h"
@@ -87,7 +88,9 @@ void NoteStartMadeOnceMore(const std::string& program, DWORD error) {
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
+RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder,
+                               std::source_location where) {
+  CallerTrace trace(where);
   std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   std::vector<char> line(command_line.begin(), command_line.end());
   line.push_back('\0');
@@ -122,7 +125,8 @@ bool RunningProgram::WaitForExit(DWORD timeout_ms, DWORD* exit_code) {
   return true;
 }
 
-void RunningProgram::Kill() {
+void RunningProgram::Kill(std::source_location where) {
+  CallerTrace trace(where);
   if (Started() && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT && !EndAtOnce(process_.Get())) {
     ADD_FAILURE() << "process " << id_ << " was killed but did not end";
   }
@@ -221,7 +225,9 @@ std::vector<HWND> WindowsOfProcess(DWORD process_id) {
   return found.windows;
 }
 
-bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms) {
+bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms,
+                      std::source_location where) {
+  CallerTrace trace(where);
   HWND box = nullptr;
   if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
   *seen = ReadBox(box);
@@ -332,7 +338,9 @@ std::string ProcessTree(DWORD process_id) {
 
 }  // namespace
 
-ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms) {
+ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms,
+                        std::source_location where) {
+  CallerTrace trace(where);
   ProgramRun run;
   if (!program.Started()) return run;  // a failure already
   DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
@@ -366,6 +374,15 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
   return run;
 }
 
+void ExpectEnds(const ProgramRun& run, const std::vector<MessageBoxSeen>& boxes, std::source_location where) {
+  CallerTrace trace(where);
+  EXPECT_TRUE(run.ended) << "the program did not end";
+  if (run.ended) {
+    EXPECT_EQ(run.exit_code, 0u);
+  }
+  EXPECT_EQ(run.boxes, boxes);
+}
+
 MessageBoxesRefused::MessageBoxesRefused() : module_(LoadLibraryA((BuildFolder() + "refuse_boxes.dll").c_str())) {
   using Install = HHOOK (*)();
   auto install = module_
@@ -392,13 +409,14 @@ std::vector<HWND> StubGameWindows(DWORD process_id) {
 
 }  // namespace
 
-std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
+std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms, std::source_location where) {
   std::unique_ptr<RunningProgram> game;
   {
     ScopedEnvironmentVariable shown("STUB_GAME_WINDOWS", windows);
     StubGameLength length(ms);
-    game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder());
+    game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder(), where);
   }
+  CallerTrace trace(where);
 
   size_t expected = 1 + std::count(windows.begin(), windows.end(), ',');
   bool shown = WaitUntil([&] { return StubGameWindows(game->Id()).size() == expected; });
