@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace census_test {
 
 TEST(CensusTest, CountsTheTitlesThatAreExactlyTheGames) {
   struct Case {
@@ -32,4 +32,4 @@ TEST(CensusTest, CountsTheTitlesThatAreExactlyTheGames) {
   }
 }
 
-}  // namespace
+}  // namespace census_test

@@ -5,7 +5,7 @@
 
 #include "game_arguments.h"
 
-namespace {
+namespace command_line_test {
 
 using Parameters = std::vector<std::string>;
 
@@ -76,4 +76,4 @@ TEST(CommandLineReaderTest, ReadsItsOwnCopyOfATemporaryCommandLine) {
   EXPECT_EQ(CollectGameArguments(again), "-direct -txt " + first + " " + third);
 }
 
-}  // namespace
+}  // namespace command_line_test

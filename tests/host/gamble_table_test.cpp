@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+namespace gamble_table_test {
 
 using namespace std::string_literals;
 
@@ -111,4 +111,4 @@ TEST(GambleTableTest, SectionTagsInCheckBoxOrder) {
   for (size_t i = 0; i < std::size(tags); ++i) EXPECT_STREQ(kGambleCategories[i].tag, tags[i]) << i;
 }
 
-}  // namespace
+}  // namespace gamble_table_test

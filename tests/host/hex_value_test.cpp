@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace hex_value_test {
 
 TEST(HexValueTest, ReadsDollarHexAndNothingElse) {
   struct Case {
@@ -18,4 +18,4 @@ TEST(HexValueTest, ReadsDollarHexAndNothingElse) {
   for (const Case& c : cases) EXPECT_EQ(HexValue(c.text), c.value) << "\"" << c.text << "\"";
 }
 
-}  // namespace
+}  // namespace hex_value_test

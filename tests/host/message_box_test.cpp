@@ -3,7 +3,7 @@
 
 #include "platform.h"
 
-namespace {
+namespace message_box_test {
 
 using platform::Answer;
 using platform::Buttons;
@@ -39,4 +39,4 @@ TEST(CautiousAnswerTest, ABoxThatWasNotShownGivesTheCautiousAnswer) {
   }
 }
 
-}  // namespace
+}  // namespace message_box_test

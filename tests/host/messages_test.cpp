@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace messages_test {
 
 std::string Hex(const std::string& bytes) {
   static const char kDigits[] = "0123456789abcdef";
@@ -77,4 +77,4 @@ TEST(MessagesTest, RestoreErrorStartsWithTheCount) {
   EXPECT_EQ(RestoreErrorText(21).substr(0, 3), "21\x83");
 }
 
-}  // namespace
+}  // namespace messages_test

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace plugy_config_test {
 
 using namespace std::string_literals;
 
@@ -107,4 +107,4 @@ TEST(PlugYConfigTest, AMissingOrEmptyVersionFileLeavesLineSevenEmpty) {
   }
 }
 
-}  // namespace
+}  // namespace plugy_config_test

@@ -3,7 +3,7 @@
 
 #include "preferences_text.h"
 
-namespace {
+namespace preferences_test {
 
 using namespace std::string_literals;
 
@@ -64,4 +64,4 @@ TEST(PreferencesTest, WritesFourLinesOf92Bytes) {
   EXPECT_EQ(Digits(Read(PreferencesText(other))), "1011");
 }
 
-}  // namespace
+}  // namespace preferences_test

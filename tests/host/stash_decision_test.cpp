@@ -3,7 +3,7 @@
 
 #include "stash_switch.h"
 
-namespace {
+namespace stash_decision_test {
 
 TEST(StashDecisionTest, FirstMatchingRowWins) {
   struct Case {
@@ -44,4 +44,4 @@ TEST(StashDecisionTest, TextsOfTheSwitch) {
   EXPECT_STREQ(StashMsgCopyError, "ファイルコピーのエラーです。");
 }
 
-}  // namespace
+}  // namespace stash_decision_test

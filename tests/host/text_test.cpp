@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace text_test {
 
 using Lines = std::vector<std::string>;
 
@@ -61,4 +61,4 @@ TEST(DecimalTextTest, PlainDigitsWithoutPadding) {
   EXPECT_EQ(DecimalText(-9223372036854775807LL - 1), "-9223372036854775808");
 }
 
-}  // namespace
+}  // namespace text_test

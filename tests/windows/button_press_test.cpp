@@ -10,17 +10,18 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "tool_window_check.h"
 #include "window_reader.h"
 
 namespace button_press_test {
 
 // What pressing a control does, as seen from outside.
 enum class Reaction {
-  Ends,       // the tool ends
-  ShowsBox,   // the tool shows the box of a successful apply
-  ChecksAll,  // every category's check box becomes checked
-  ClearsAll,  // every category's check box becomes clear
-  Flips,      // the control's own check state turns over
+  kEnds,       // the tool ends
+  kShowsBox,   // the tool shows the box of a successful apply
+  kChecksAll,  // every category's check box becomes checked
+  kClearsAll,  // every category's check box becomes clear
+  kFlips,      // the control's own check state turns over
 };
 
 struct Control {
@@ -34,17 +35,17 @@ struct Control {
 constexpr int kFirstCategoryBox = 0;
 
 const Control kControls[] = {
-    {"PrefsOk", "prefs.exe", kOkButton, Reaction::Ends},
-    {"PrefsCancel", "prefs.exe", kCancelButton, Reaction::Ends},
-    {"PrefsOptionButton", "prefs.exe", kAuraOther, Reaction::Flips},
-    {"GambleSelectAll", "gamblelist.exe", kSelectAllButton, Reaction::ChecksAll},
-    {"GambleClearAll", "gamblelist.exe", kClearAllButton, Reaction::ClearsAll},
-    {"GambleApply", "gamblelist.exe", kApplyButton, Reaction::ShowsBox},
-    {"GambleExit", "gamblelist.exe", kExitButton, Reaction::Ends},
-    {"GambleCheckBox", "gamblelist.exe", kFirstCategoryBox, Reaction::Flips},
+    {"PrefsOk", "prefs.exe", kOkButton, Reaction::kEnds},
+    {"PrefsCancel", "prefs.exe", kCancelButton, Reaction::kEnds},
+    {"PrefsOptionButton", "prefs.exe", kAuraOther, Reaction::kFlips},
+    {"GambleSelectAll", "gamblelist.exe", kSelectAllButton, Reaction::kChecksAll},
+    {"GambleClearAll", "gamblelist.exe", kClearAllButton, Reaction::kClearsAll},
+    {"GambleApply", "gamblelist.exe", kApplyButton, Reaction::kShowsBox},
+    {"GambleExit", "gamblelist.exe", kExitButton, Reaction::kEnds},
+    {"GambleCheckBox", "gamblelist.exe", kFirstCategoryBox, Reaction::kFlips},
 };
 
-enum class Way { RealPointer, RealKeyboard, Mouse, Keyboard, SentClick };
+enum class Way { kRealPointer, kRealKeyboard, kMouse, kKeyboard, kSentClick };
 const char* const kWayNames[] = {"RealPointer", "RealKeyboard", "Mouse", "Keyboard", "SentClick"};
 
 using Press = std::tuple<Control, Way>;
@@ -98,13 +99,13 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   ASSERT_TRUE(SetCursorPos(0, 0));
   TemporaryFolder folder;
   LayOut(folder.path, control.tool);
-  RunningProgram tool(BuildFolder() + control.tool, "", folder.path);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr) << control.tool << " showed no window";
+  RunningTool tool(control.tool, folder.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window();
   HWND pressed = GetDlgItem(window, control.id);
   ASSERT_NE(pressed, nullptr);
   bool checked_before = IsChecked(pressed);
-  if (control.reaction == Reaction::ChecksAll || control.reaction == Reaction::ClearsAll) {
+  if (control.reaction == Reaction::kChecksAll || control.reaction == Reaction::kClearsAll) {
     ASSERT_EQ(CheckedCategories(window), std::vector<int>{kFirstCategoryBox});
   }
 
@@ -112,23 +113,23 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   // message still to come would wake the tool by chance.
   ASSERT_TRUE(WaitUntilPainted(window));
   switch (way) {
-    case Way::RealPointer:
+    case Way::kRealPointer:
       ASSERT_TRUE(RealClick(pressed));
       break;
-    case Way::RealKeyboard:
+    case Way::kRealKeyboard:
       // The player has the window in front, as after clicking its title.
       ASSERT_TRUE(BringForward(window));
       ASSERT_TRUE(FocusWithTab(window, control.id, [&] { return RealTab(window); }));
       ASSERT_TRUE(RealKey("space"));
       break;
-    case Way::Mouse:
+    case Way::kMouse:
       ASSERT_TRUE(PostMouseClick(pressed));
       break;
-    case Way::Keyboard:
+    case Way::kKeyboard:
       ASSERT_TRUE(FocusWithTab(window, control.id, [&] { return PressTab(window); }));
       ASSERT_TRUE(PressKey(window, VK_SPACE));
       break;
-    case Way::SentClick:
+    case Way::kSentClick:
       ASSERT_TRUE(Click(pressed));
       break;
   }
@@ -138,28 +139,28 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
   // which the tool answers inside its wait for messages without leaving it.)
   constexpr DWORD kAtOnce = 2000;
   switch (control.reaction) {
-    case Reaction::Ends: {
+    case Reaction::kEnds: {
       DWORD exit_code = ~0u;
-      ASSERT_TRUE(tool.WaitForExit(kAtOnce, &exit_code)) << "the tool did not end";
+      ASSERT_TRUE(tool.Program().WaitForExit(kAtOnce, &exit_code)) << "the tool did not end";
       EXPECT_EQ(exit_code, 0u);
       break;
     }
-    case Reaction::ShowsBox: {
+    case Reaction::kShowsBox: {
       MessageBoxSeen box;
       ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box, kAtOnce)) << "no box came";
       EXPECT_EQ(box.title, "Diablo II Lotsift");
       EXPECT_EQ(box.text, "新しいギャンブル・テーブルを生成しました。 ");
       break;
     }
-    case Reaction::ChecksAll:
+    case Reaction::kChecksAll:
       EXPECT_TRUE(WaitUntil([&] { return CheckedCategories(window).size() == kCategoryCount; }, kAtOnce))
           << "checked: " << testing::PrintToString(CheckedCategories(window));
       break;
-    case Reaction::ClearsAll:
+    case Reaction::kClearsAll:
       EXPECT_TRUE(WaitUntil([&] { return CheckedCategories(window).empty(); }, kAtOnce))
           << "checked: " << testing::PrintToString(CheckedCategories(window));
       break;
-    case Reaction::Flips:
+    case Reaction::kFlips:
       EXPECT_TRUE(WaitUntil([&] { return IsChecked(pressed) != checked_before; }, kAtOnce));
       break;
   }
@@ -179,15 +180,15 @@ TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
       ASSERT_TRUE(SetCursorPos(0, 0));
       TemporaryFolder folder;
       LayOut(folder.path, program);
-      RunningProgram tool(BuildFolder() + program, "", folder.path);
-      HWND window = WaitForMainWindow(tool.Id());
-      ASSERT_NE(window, nullptr) << program << " showed no window";
+      RunningTool tool(program, folder.path);
+      ASSERT_TRUE(tool.Shown());
+      HWND window = tool.Window();
       ASSERT_TRUE(WaitUntilPainted(window));
       DWORD_PTR result = 0;
       ASSERT_TRUE(
           SendMessageTimeoutA(window, request.message, request.wparam, 0, SMTO_ABORTIFHUNG, Scaled(5000), &result));
       DWORD exit_code = ~0u;
-      EXPECT_TRUE(tool.WaitForExit(2000, &exit_code)) << "the tool did not end";
+      EXPECT_TRUE(tool.Program().WaitForExit(2000, &exit_code)) << "the tool did not end";
       EXPECT_EQ(exit_code, 0u);
     }
   }
@@ -195,8 +196,8 @@ TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, ButtonPressTest,
                          testing::Combine(testing::ValuesIn(kControls),
-                                          testing::Values(Way::RealPointer, Way::RealKeyboard, Way::Mouse,
-                                                          Way::Keyboard, Way::SentClick)),
+                                          testing::Values(Way::kRealPointer, Way::kRealKeyboard, Way::kMouse,
+                                                          Way::kKeyboard, Way::kSentClick)),
                          [](const testing::TestParamInfo<Press>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   kWayNames[static_cast<int>(std::get<1>(info.param))];

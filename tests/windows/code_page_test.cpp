@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "gamble_window.h"
@@ -17,14 +18,16 @@
 #include "messages.h"
 #include "preferences_window.h"
 #include "stash_switch.h"
+#include "tool_window_check.h"
 #include "wide_text.h"
 #include "window_reader.h"
 
 namespace code_page_test {
 
 // Answers the next message box of `program` with `answer` and checks what it showed, as Unicode text.
-void ExpectBox(const RunningProgram& program, const char* title, const std::string& text, unsigned buttons,
-               int answer) {
+void ExpectBox(const RunningProgram& program, const char* title, const std::string& text, unsigned buttons, int answer,
+               std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   WideBoxSeen seen;
   ASSERT_TRUE(AnswerMessageBoxWide(program.Id(), answer, &seen)) << "no box with that button";
   EXPECT_EQ(seen.title, FromShiftJis(title));
@@ -33,16 +36,14 @@ void ExpectBox(const RunningProgram& program, const char* title, const std::stri
 }
 
 // The program must end without showing another box, with exit code 0.
-void ExpectEndsSilently(RunningProgram& program) {
-  ProgramRun run = RunAndAnswer(program, {});
-  EXPECT_TRUE(run.ended) << "the program did not end";
-  EXPECT_TRUE(run.boxes.empty()) << run.boxes.size() << " unexpected boxes";
-  EXPECT_EQ(run.exit_code, 0u);
+void ExpectEndsSilently(RunningProgram& program, std::source_location where = std::source_location::current()) {
+  ExpectEnds(RunAndAnswer(program, {}), {}, where);
 }
 
 // The title of a tool window and the caption of each of its controls, as Unicode text.
 void ExpectWindowTexts(HWND window, const platform::WindowSpec& spec, const platform::ControlSpec* controls,
-                       size_t count) {
+                       size_t count, std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   EXPECT_EQ(WideTextOf(window), FromShiftJis(spec.title));
   for (size_t i = 0; i < count; ++i) {
     SCOPED_TRACE("control " + std::to_string(controls[i].id));
@@ -54,7 +55,9 @@ void ExpectWindowTexts(HWND window, const platform::WindowSpec& spec, const plat
 
 // Under code page 932, keeps what lies under `folder` as the reference of the case `name`; under any
 // other, expects exactly the reference: the same names, folders and bytes.
-void ExpectFilesAsOnAJapaneseSystem(const std::string& name, const std::string& folder) {
+void ExpectFilesAsOnAJapaneseSystem(const std::string& name, const std::string& folder,
+                                    std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   std::map<std::string, std::string> files = TreeContents(folder);
   ASSERT_FALSE(files.empty());
   std::string reference = BuildFolder() + "code_page_reference\\" + name + "\\";
@@ -127,9 +130,9 @@ TEST(CodePageTest, StashSwitchAsksInJapanese) {
 
 TEST(CodePageTest, PreferencesWindowReadsInJapanese) {
   TemporaryFolder folder;
-  RunningProgram tool(BuildFolder() + "prefs.exe", "", folder.path);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr);
+  RunningTool tool("prefs.exe", folder.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window();
   // The title as the player reads it, written here in its characters rather than taken from the program.
   EXPECT_EQ(WideTextOf(window), L"VH 3.00 R オプション設定");
   ExpectWindowTexts(window, kPreferencesWindow, kPreferencesControls, std::size(kPreferencesControls));
@@ -140,7 +143,7 @@ TEST(CodePageTest, PreferencesWindowReadsInJapanese) {
   EXPECT_EQ(FocusedControlId(window), kPreferencesTabOrder[std::size(kPreferencesTabOrder) - 1]);
   for (const OptionButtons& option : kOptionButtons) EXPECT_TRUE(Click(GetDlgItem(window, option.other_button)));
   EXPECT_TRUE(Click(GetDlgItem(window, kOkButton)));
-  ExpectEndsSilently(tool);
+  ExpectEndsSilently(tool.Program());
   ExpectFilesAsOnAJapaneseSystem("prefs", folder.path);
 }
 
@@ -151,9 +154,9 @@ TEST(CodePageTest, GambleListWindowAndItsBoxReadInJapanese) {
   WriteBytes(mod / "data\\global\\excel\\gamble.txt", "name\tcode\r\nold row\told\r\n");
   WriteBytes(mod / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n#AXES\r\naxe\taxe\r\n#HELMS\r\ncap\tcap\r\n");
   WriteBytes(mod / "lotsift.sav", std::string(13, '\x01') + std::string(14, '\0'));
-  RunningProgram tool(BuildFolder() + "gamblelist.exe", "", mod.path);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr);
+  RunningTool tool("gamblelist.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window();
   ExpectWindowTexts(window, kGambleWindow, kGambleControls, std::size(kGambleControls));
 
   // The commands a click on a button sends the window.
@@ -162,9 +165,9 @@ TEST(CodePageTest, GambleListWindowAndItsBoxReadInJapanese) {
   };
   press(kSelectAllButton);
   press(kApplyButton);
-  ExpectBox(tool, "Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk, IDOK);
+  ExpectBox(tool.Program(), "Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk, IDOK);
   press(kExitButton);
-  ExpectEndsSilently(tool);
+  ExpectEndsSilently(tool.Program());
   ExpectFilesAsOnAJapaneseSystem("gamblelist", mod.path);
 }
 

@@ -27,7 +27,7 @@ void KilledWhileTheGameRan(SampleInstallation& install) { ASSERT_TRUE(KillWhileT
 // installed the mod's start-up files.
 void TakePlayersFilesOut(SampleInstallation& install) {
   KilledWhileTheGameRan(install);
-  for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) DeleteFileA((install.game + name).c_str());
+  install.TakePlayersFilesOut();
 }
 
 struct Row {

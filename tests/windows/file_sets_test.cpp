@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "files.h"
 #include "installation.h"
 #include "platform.h"
@@ -21,7 +22,9 @@ void FillAll(const std::string& folder) {
 
 // `folder` holds the three start-up files, filled by FillOne (game.exe with `game_exe`),
 // game.exe under that very name, and no other game file.
-void ExpectOnlyTheStartupFiles(const std::string& folder, const std::string& game_exe) {
+void ExpectOnlyTheStartupFiles(const std::string& folder, const std::string& game_exe,
+                               std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   EXPECT_EQ(ReadBytes(folder + "Bnclient.dll"), "Bnclient.dll\r\n");
   EXPECT_EQ(ReadBytes(folder + "D2Client.dll"), "D2Client.dll\r\n");
   EXPECT_EQ(ReadBytes(folder + "game.exe"), game_exe);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "gamble_window.h"
@@ -19,7 +20,7 @@
 #include "plugy_user_template.h"
 #include "preferences_window.h"
 #include "text.h"
-#include "window_reader.h"
+#include "tool_window_check.h"
 
 namespace full_disk_test {
 
@@ -90,7 +91,9 @@ class FullDiskTest : public testing::Test {
 
   // A file of the player's under its name in `folder` is either the whole file or absent; with `staged`,
   // a start-up file may still be the mod's. Nothing is left under a temporary name.
-  void ExpectWholeOrAbsent(const std::string& folder, const std::vector<GeneratedFile>& files, bool staged = false) {
+  void ExpectWholeOrAbsent(const std::string& folder, const std::vector<GeneratedFile>& files, bool staged = false,
+                           std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
     for (const GeneratedFile& file : files) {
       if (!Exists(folder + file.name)) continue;
       bool mods = staged && (file.name == "Bnclient.dll" || file.name == "D2Client.dll" || file.name == "game.exe") &&
@@ -102,15 +105,16 @@ class FullDiskTest : public testing::Test {
     }
   }
 
-  void ExpectHolds(const std::string& folder, const std::vector<GeneratedFile>& files) {
+  void ExpectHolds(const std::string& folder, const std::vector<GeneratedFile>& files,
+                   std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
     for (const GeneratedFile& file : files) EXPECT_TRUE(HoldsWhole(folder, file)) << folder << file.name;
   }
 
-  // Runs the launcher with `answers` and checks the texts and buttons of the boxes it showed.
-  void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes) {
-    ProgramRun run = RunLauncher(*install_, answers);
-    EXPECT_TRUE(run.ended) << "the launcher did not end";
-    EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", boxes));
+  // Runs the launcher with `answers` and checks that it ended with exit code 0 and showed `boxes`.
+  void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes,
+             std::source_location where = std::source_location::current()) {
+    ExpectEnds(RunLauncher(*install_, answers), BoxesTitled("VH 3.00 R", boxes), where);
   }
 
   std::string root_;
@@ -261,14 +265,11 @@ TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
   WriteBytes(mod + "lotsift.lst", "#ALWAYS\r\nring\trin\r\n#AXES\r\naxe\taxe\r\n");
   WriteBytes(mod + "lotsift.sav", choice);
   DiskFiller full(mod, 0);
-  RunningProgram tool(BuildFolder() + "gamblelist.exe", "", mod);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Click(GetDlgItem(window, kApplyButton)));
-  MessageBoxSeen box;
-  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box));
-  EXPECT_EQ(box, (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
-  EXPECT_TRUE(tool.WaitForExit(15000));
+  RunningTool tool("gamblelist.exe", mod);
+  ASSERT_TRUE(tool.Shown());
+  tool.Press(kApplyButton);
+  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
+  EXPECT_TRUE(tool.Ended());
   EXPECT_EQ(ReadBytes(table), old_table);
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), choice);
   EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
@@ -279,11 +280,10 @@ TEST_F(FullDiskTest, PreferencesThatDoNotFitKeepVHIni) {
   const std::string stored = "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\n";
   WriteBytes(mod + "VH.ini", stored);
   DiskFiller full(mod, 0);
-  RunningProgram tool(BuildFolder() + "prefs.exe", "", mod);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(Click(GetDlgItem(window, kOkButton)));  // which stores all four options
-  EXPECT_TRUE(tool.WaitForExit(15000));
+  RunningTool tool("prefs.exe", mod);
+  ASSERT_TRUE(tool.Shown());
+  tool.Press(kOkButton);  // which stores all four options
+  EXPECT_TRUE(tool.Ended());
   EXPECT_EQ(ReadBytes(mod + "VH.ini"), stored) << "the stored options, as they were";
   EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
 }

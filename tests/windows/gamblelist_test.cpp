@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "gamble_window.h"
@@ -71,7 +72,8 @@ std::vector<int> All() {
 struct Tool : RunningTool {
   explicit Tool(const std::string& folder) : RunningTool("gamblelist.exe", folder) {}
   std::vector<int> Checked() const { return RunningTool::Checked(All()); }
-  void ExpectApplied() {
+  void ExpectApplied(std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
     EXPECT_EQ(AnswerBox(), (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
   }
 };
@@ -229,12 +231,11 @@ TEST(GambleListTest, TabAndShiftTabWalkTheBoxesAndButtonsWithWrapAround) {
 }
 
 // The tool ends at start-up with one box and no window.
-void ExpectStartupRefusal(const std::string& folder, const char* text) {
+void ExpectStartupRefusal(const std::string& folder, const char* text,
+                          std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   RunningProgram tool(BuildFolder() + "gamblelist.exe", "", folder);
-  ProgramRun run = RunAndAnswer(tool, {IDOK});
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_code, 0u);
-  EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"Lotsift", text, kOk}}));
+  ExpectEnds(RunAndAnswer(tool, {IDOK}), {{"Lotsift", text, kOk}});
 }
 
 TEST(GambleListTest, StartUpFailures) {
@@ -266,7 +267,9 @@ TEST(GambleListTest, StartUpFailures) {
 }
 
 // An apply that fails ends the tool with its box.
-void ExpectApplyFailure(Tool& tool, const char* title, const char* text) {
+void ExpectApplyFailure(Tool& tool, const char* title, const char* text,
+                        std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   tool.Press(kApplyButton);
   EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{title, text, kOk}));
   EXPECT_TRUE(tool.Ended());

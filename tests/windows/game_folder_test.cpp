@@ -2,6 +2,7 @@
 // repair after an abnormal end. The player's files must come back byte for byte.
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "file_sets.h"
 #include "files.h"
@@ -22,7 +23,9 @@ class LauncherRun {
   DWORD Id() const { return launcher_.Id(); }
 
   // Answers the next box with `answer` and checks what it showed.
-  void Expect(const std::string& text, unsigned buttons, int answer) {
+  void Expect(const std::string& text, unsigned buttons, int answer,
+              std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
     MessageBoxSeen seen;
     ASSERT_TRUE(AnswerMessageBox(launcher_.Id(), answer, &seen))
         << "expected " << testing::PrintToString(text) << ", saw " << testing::PrintToString(seen.text);
@@ -30,11 +33,8 @@ class LauncherRun {
   }
 
   // The launcher must end without showing another box, with exit code 0.
-  void ExpectEnd() {
-    ProgramRun run = RunAndAnswer(launcher_, {});
-    EXPECT_TRUE(run.ended) << "the launcher did not end";
-    EXPECT_TRUE(run.boxes.empty()) << "unexpected box: " << testing::PrintToString(run.boxes.front().text);
-    EXPECT_EQ(run.exit_code, 0u);
+  void ExpectEnd(std::source_location where = std::source_location::current()) {
+    ExpectEnds(RunAndAnswer(launcher_, {}), {}, where);
   }
 
   // Waits for the game this launcher started (the `count`-th start of the stub in all).
@@ -217,7 +217,7 @@ TEST(GameCycleTest, AFolderTheLauncherLeftHalfDoneIsRepairedWithoutAQuestion) {
     install.MakeBackup();
     std::string before = Snapshot(install.game, false);
     ASSERT_TRUE(KillWhileTheGameRuns(install));
-    for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) DeleteFileA((install.game + name).c_str());
+    install.TakePlayersFilesOut();
     for (const char* name : state.present) {
       CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE);
     }
@@ -306,12 +306,10 @@ TEST(GameCycleTest, WhoseAFileIsTheWholeFolderTells) {
   }
   {
     SCOPED_TRACE("an earlier version left the folder staged, without a record, on the day of the backup");
-    SampleInstallation install;
-    install.MakeBackup();
+    SampleInstallation install(SampleOptions{.backed_up = true});
     std::string before = Snapshot(install.game, false);
-    for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
+    install.LeaveStaged();
     for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
-      CopyFileA((install.mod + name).c_str(), (install.game + name).c_str(), FALSE);
       // The backup's copy of the player's file: the same day as the mod's, another size.
       WriteBytes(install.Backup() + name, SampleInstallation::PlayerContents(name) + "of another size");
       ULARGE_INTEGER time;
@@ -333,7 +331,9 @@ TEST(GameCycleTest, WhoseAFileIsTheWholeFolderTells) {
 // and then the folder changed. The folder is the player's: the record goes, and the questions come.
 TEST(GameCycleTest, ARecordTheFolderContradictsGoesAndTheQuestionsCome) {
   LongGames long_games;
-  auto put_back_by_hand = [](const SampleInstallation& install) {
+  auto put_back_by_hand = [](const SampleInstallation& install,
+                             std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
     ASSERT_TRUE(KillWhileTheGameRuns(install));
     for (const char* name : kGameFileNames) {
       ASSERT_TRUE(CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE)) << name;
@@ -555,13 +555,8 @@ TEST(GameCycleTest, AStartAfterAnAbnormalEndRepairsTheGameFolder) {
 }
 
 TEST(GameCycleTest, AStagedFolderNeverReplacesTheBackupsOriginals) {
-  SampleInstallation install;
-  install.MakeBackup();
   // A staged game folder, and a backup that has lost a file.
-  for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
-  CopyFileA((install.mod + "Bnclient.dll").c_str(), (install.game + "Bnclient.dll").c_str(), FALSE);
-  CopyFileA((install.mod + "D2Client.dll").c_str(), (install.game + "D2Client.dll").c_str(), FALSE);
-  CopyFileA((install.mod + "game.exe").c_str(), (install.game + "game.exe").c_str(), FALSE);
+  SampleInstallation install(SampleOptions{.backed_up = true, .left_staged = true});
   DeleteFileA((install.Backup() + "D2Win.dll").c_str());
   std::string before = Snapshot(install.game);
 

@@ -30,9 +30,9 @@ namespace kill_anywhere_test {
 
 // The three starts: the first one, which backs up; a later normal one; one that repairs a game folder
 // left staged by an abnormal end.
-enum class StartKind { First, Normal, Repair };
+enum class StartKind { kFirst, kNormal, kRepair };
 const char* StartName(StartKind kind) {
-  return kind == StartKind::First ? "first start" : kind == StartKind::Normal ? "normal start" : "repair start";
+  return kind == StartKind::kFirst ? "first start" : kind == StartKind::kNormal ? "normal start" : "repair start";
 }
 
 double Now() {
@@ -233,7 +233,7 @@ class KillBench {
   }
 
  private:
-  static int Index(StartKind kind) { return kind == StartKind::First ? 0 : kind == StartKind::Normal ? 1 : 2; }
+  static int Index(StartKind kind) { return kind == StartKind::kFirst ? 0 : kind == StartKind::kNormal ? 1 : 2; }
 
   // Lays out the game folder, the backup and the mod folder that `kind` starts from. Of the player's game
   // files, only what a safe row did not leave as it must be is written again; of the mod folder, only
@@ -251,14 +251,9 @@ class KillBench {
       }
       known_good_ = true;
     }
-    if (kind == StartKind::First) RemoveTree(install_.Backup());
+    if (kind == StartKind::kFirst) RemoveTree(install_.Backup());
     LayOutModState(initial_[Index(kind)]);
-    if (kind == StartKind::Repair) {
-      for (const GeneratedFile& file : players_) DeleteFileA((install_.game + file.name).c_str());
-      for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
-        CopyFileA((install_.mod + name).c_str(), (install_.game + name).c_str(), FALSE);
-      }
-    }
+    if (kind == StartKind::kRepair) install_.LeaveStaged();
     for (const auto& [name, size] : saves_) SetLocalWriteTime(install_.mod + "save\\" + name, 2020, 1, 3, 12, 0);
     DeleteFileA(install_.StubGameLog().c_str());
   }
@@ -293,7 +288,7 @@ class KillBench {
     games_.Set(60000);
     RunningProgram launcher(install_.Launcher(), "", install_.mod);
     double begin = Now();
-    if (kind == StartKind::First) {
+    if (kind == StartKind::kFirst) {
       MessageBoxSeen welcome;
       if (!AnswerMessageBox(launcher.Id(), IDYES, &welcome, 30000)) return false;
       begin = Now();
@@ -476,7 +471,7 @@ int MomentsPerStart() {
 TEST(KillAnywhereTest, EveryKillLeavesThePlayersFilesSafe) {
   KillBench bench;
   std::vector<Row> rows;
-  for (StartKind kind : {StartKind::First, StartKind::Normal, StartKind::Repair}) {
+  for (StartKind kind : {StartKind::kFirst, StartKind::kNormal, StartKind::kRepair}) {
     // Many moments lie close together: a start measured too slow would put the last of them into the
     // game's run, so the quicker of two runs is taken.
     Timeline timeline = bench.Measure(kind, MomentsPerStart() > 2 ? 2 : 1, rows);

@@ -3,10 +3,12 @@
 // buttons. ctest runs these tests once on the desktop of each laptop screen (1366x768 and 1536x864).
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "tool_window_check.h"
 #include "window_reader.h"
 
 namespace laptop_screen_test {
@@ -16,7 +18,8 @@ SIZE Screen() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCR
 
 // Checks that `window` lies wholly on the screen, at the corner the tool gives (x, y) where it fits, else
 // moved up just enough.
-void ExpectOnScreen(HWND window, int x, int y) {
+void ExpectOnScreen(HWND window, int x, int y, std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   RECT outer = {};
   ASSERT_TRUE(GetWindowRect(window, &outer));
   SIZE screen = Screen();
@@ -31,9 +34,9 @@ void ExpectOnScreen(HWND window, int x, int y) {
 TEST(LaptopScreenTest, ThePreferencesWindowFitsAndOkTakesTheRealPointer) {
   ASSERT_LT(Screen().cy, 931) << "a laptop's screen, lower than the window's lower edge where it stands by itself";
   TemporaryFolder folder;
-  RunningProgram prefs(BuildFolder() + "prefs.exe", "", folder.path);
-  HWND window = WaitForMainWindow(prefs.Id());
-  ASSERT_NE(window, nullptr);
+  RunningTool prefs("prefs.exe", folder.path);
+  ASSERT_TRUE(prefs.Shown());
+  HWND window = prefs.Window();
   ASSERT_TRUE(WaitUntilPainted(window));
   ExpectOnScreen(window, 344, 456);
   // The small-character aura graphics, then OK.
@@ -42,7 +45,7 @@ TEST(LaptopScreenTest, ThePreferencesWindowFitsAndOkTakesTheRealPointer) {
   ASSERT_TRUE(WaitUntil([&] { return IsChecked(aura); }, 2000)) << "the option button did not take the click";
   ASSERT_TRUE(RealClick(GetDlgItem(window, kOkButton)));
   DWORD exit_code = ~0u;
-  ASSERT_TRUE(prefs.WaitForExit(2000, &exit_code)) << "OK did not end the tool";
+  ASSERT_TRUE(prefs.Program().WaitForExit(2000, &exit_code)) << "OK did not end the tool";
   EXPECT_EQ(exit_code, 0u);
   EXPECT_EQ(ReadBytes(folder / "VH.ini"),
             "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=1\r\nUseDemonOrbGraphics=0\r\nNopickIsDefault=0\r\n");
@@ -56,14 +59,14 @@ TEST(LaptopScreenTest, TheGambleListWindowFitsAndExitTakesTheRealPointer) {
   }
   WriteBytes(folder / "data\\global\\excel\\gamble.txt", "name\tcode\r\n");
   WriteBytes(folder / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
-  RunningProgram tool(BuildFolder() + "gamblelist.exe", "", folder.path);
-  HWND window = WaitForMainWindow(tool.Id());
-  ASSERT_NE(window, nullptr);
+  RunningTool tool("gamblelist.exe", folder.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window();
   ASSERT_TRUE(WaitUntilPainted(window));
   ExpectOnScreen(window, 422, 492);
   ASSERT_TRUE(RealClick(GetDlgItem(window, kExitButton)));
   DWORD exit_code = ~0u;
-  ASSERT_TRUE(tool.WaitForExit(2000, &exit_code)) << "終了 did not end the tool";
+  ASSERT_TRUE(tool.Program().WaitForExit(2000, &exit_code)) << "終了 did not end the tool";
   EXPECT_EQ(exit_code, 0u);
 }
 

@@ -2,6 +2,7 @@
 // exactly as the player sees them, and the files it leaves.
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
@@ -13,16 +14,11 @@ namespace launcher_test {
 // showed exactly `expected`, ended with exit code 0 and left every file of the installation as it was.
 // A start refused at the welcome box has made only the empty backup folder, which is let go here.
 void ExpectRefusedStart(const SampleInstallation& install,
-                        const std::vector<std::pair<std::string, unsigned>>& expected,
-                        const std::vector<int>& answers) {
+                        const std::vector<std::pair<std::string, unsigned>>& expected, const std::vector<int>& answers,
+                        std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   std::string before = Snapshot(install.game);
-  RunningProgram launcher(install.Launcher(), "", install.mod);
-  ASSERT_TRUE(launcher.Started());
-  ProgramRun run = RunAndAnswer(launcher, answers);
-
-  ASSERT_TRUE(run.ended) << "the launcher did not end; boxes seen: " << run.boxes.size();
-  EXPECT_EQ(run.exit_code, 0u);
-  EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", expected));
+  ExpectEnds(RunLauncher(install, answers), BoxesTitled("VH 3.00 R", expected));
   RemoveDirectoryA(install.Backup().c_str());
   EXPECT_EQ(Snapshot(install.game), before);
 }

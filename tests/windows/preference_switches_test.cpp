@@ -17,17 +17,13 @@ const char kPanel[] = "data\\global\\ui\\panel\\";
 
 // A sample installation whose backup is complete, so a start asks nothing, with quick games.
 struct BackedUpInstallation : SampleInstallation {
-  BackedUpInstallation() { MakeBackup(); }
+  BackedUpInstallation() : SampleInstallation(SampleOptions{.backed_up = true, .quick_games = true}) {}
   std::string Mod(const std::string& name) const { return ReadBytes(mod + name); }
-  StubGameLength quick_games{50};
 };
 
 // Runs the launcher through a whole cycle, answering nothing: it must end without a box.
-void RunCycle(const SampleInstallation& install) {
-  ProgramRun run = RunLauncher(install);
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_code, 0u);
-  ASSERT_TRUE(run.boxes.empty()) << testing::PrintToString(run.boxes.front().text);
+void RunCycle(const SampleInstallation& install, std::source_location where = std::source_location::current()) {
+  ExpectEnds(RunLauncher(install), {}, where);
 }
 
 std::string LastLine(const std::string& text) {
@@ -123,11 +119,7 @@ TEST(PreferenceSwitchesTest, AMissingGraphicsLibraryStopsBeforeTheGameAndTheNext
   std::string before = Snapshot(install.game, false);
   std::string korrin = install.Mod("korrin\\korrin.dll");
   DeleteFileA((install.mod + "korrin\\korrin.dll").c_str());
-  {
-    ProgramRun run = RunLauncher(install, {IDOK});
-    ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"VH 3.00 R", "ファイルの初期化エラーです。", kOk}}));
-  }
+  ExpectEnds(RunLauncher(install, {IDOK}), {{"VH 3.00 R", "ファイルの初期化エラーです。", kOk}});
   EXPECT_TRUE(StubGameStarts(install.StubGameLog()).empty()) << "no game was started";
   EXPECT_FALSE(Exists(install.game + "D2Win.dll")) << "the game folder stays staged";
   EXPECT_FALSE(Exists(install.ItemRatioFile()));

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "preferences_window.h"
@@ -44,7 +45,8 @@ struct Prefs : PrefsFolder, RunningTool {
   }
 
   // Expects the program to end within a few seconds with exit code 0, having shown no message box.
-  void ExpectEnds() {
+  void ExpectEnds(std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
     EXPECT_FALSE(ShowsMessageBox(Id()));
     EXPECT_TRUE(Ended()) << "prefs.exe did not end with exit code 0";
   }

@@ -10,7 +10,7 @@ namespace save_backups_test {
 
 // An installation whose game-file backup is complete, with quick games, and with the given saves.
 struct SavesInstallation : SampleInstallation {
-  SavesInstallation() { MakeBackup(); }
+  SavesInstallation() : SampleInstallation(SampleOptions{.backed_up = true, .quick_games = true}) {}
   std::string Save(const std::string& name) const { return mod + "save\\" + name; }
   std::string Backup(const std::string& name) const { return mod + "save\\backup\\" + name; }
   // Writes a save file with `contents`, last written at 12:00 on day `day` of March 2020, local time.
@@ -18,20 +18,18 @@ struct SavesInstallation : SampleInstallation {
     WriteBytes(Save(name), contents);
     SetLocalWriteTime(Save(name), 2020, 3, day, 12, 0, 0);
   }
-  StubGameLength quick_games{50};
 };
 
-// Runs a start: the save notice (when `notice`) answered, no other box, the launcher ended.
-void Start(const SavesInstallation& install, bool notice) {
-  ProgramRun run = RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{});
-  ASSERT_TRUE(run.ended);
+// Runs a start: the save notice (when `notice`) answered, no other box, the launcher ended with exit code 0.
+void Start(const SavesInstallation& install, bool notice,
+           std::source_location where = std::source_location::current()) {
   std::vector<MessageBoxSeen> expected;
   if (notice) {
     expected.push_back(
         {"VH 3.00 R",
          "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。", kOk});
   }
-  EXPECT_EQ(run.boxes, expected) << "the launcher ended with exit code " << run.exit_code;
+  ExpectEnds(RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{}), expected, where);
 }
 
 TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
@@ -60,9 +58,10 @@ TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
 
 // Writes version `version` of the save `name`, "v<version>" last written on day `version`, and runs a
 // start that shows no box.
-void ChangeAndStart(const SavesInstallation& install, const std::string& name, int version) {
+void ChangeAndStart(const SavesInstallation& install, const std::string& name, int version,
+                    std::source_location where = std::source_location::current()) {
   install.WriteSave(name, "v" + std::to_string(version), version);
-  Start(install, false);
+  Start(install, false, where);
 }
 
 TEST(SaveBackupsTest, KeepsAtMostThreeGenerations) {

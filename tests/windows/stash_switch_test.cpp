@@ -64,9 +64,7 @@ TEST_P(StashSwitchTest, SwitchesAsTheRowSays) {
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
   ProgramRun run = RunAndAnswer(tool, c.answers);
   in_use.reset();
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_code, 0u);
-  EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", c.boxes));
+  ExpectEnds(run, BoxesTitled("VH 3.00 R", c.boxes));
   EXPECT_EQ(Holds(mod.path + kLive), c.after.live);
   EXPECT_EQ(Holds(mod.path + kParked1), c.after.parked1);
   EXPECT_EQ(Holds(mod.path + kParked2), c.after.parked2);
@@ -172,9 +170,7 @@ TEST(StashSwitchGuardTest, ARunningGameRefusesAndTouchesNothing) {
   std::string before = Snapshot(mod.path);
   auto game = StartStubGame("visible");
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
-  ProgramRun run = RunAndAnswer(tool, {IDOK});
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.boxes, (std::vector<MessageBoxSeen>{{"VH 3.00 R", StashMsgGameRunning, kOk}}));
+  ExpectEnds(RunAndAnswer(tool, {IDOK}), {{"VH 3.00 R", StashMsgGameRunning, kOk}});
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 
@@ -195,10 +191,8 @@ TEST(StashSwitchGuardTest, AGameStartedWhileTheQuestionWaitsRefusesTheSwitch) {
     RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
     ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(tool.Id()) != nullptr; })) << "no question";
     auto game = StartStubGame("visible");
-    ProgramRun run = RunAndAnswer(tool, {IDYES, IDOK});
-    ASSERT_TRUE(run.ended);
-    EXPECT_EQ(run.exit_code, 0u);
-    EXPECT_EQ(run.boxes, BoxesTitled("VH 3.00 R", {{question, kYesNo}, {StashMsgGameRunning, kOk}}));
+    ExpectEnds(RunAndAnswer(tool, {IDYES, IDOK}),
+               BoxesTitled("VH 3.00 R", {{question, kYesNo}, {StashMsgGameRunning, kOk}}));
     EXPECT_EQ(Snapshot(mod.path), before);
   }
 }
@@ -210,10 +204,7 @@ TEST(StashSwitchGuardTest, ABoxThatCannotBeShownSwitchesNothing) {
   MessageBoxesRefused refused;
   ASSERT_TRUE(refused.Installed());
   RunningProgram tool(BuildFolder() + "stashswap.exe", "", mod.path);
-  ProgramRun run = RunAndAnswer(tool, {});
-  ASSERT_TRUE(run.ended);
-  EXPECT_EQ(run.exit_code, 0u);
-  EXPECT_TRUE(run.boxes.empty());
+  ExpectEnds(RunAndAnswer(tool, {}), {});
   EXPECT_EQ(Snapshot(mod.path), before);
 }
 

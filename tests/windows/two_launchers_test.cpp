@@ -86,11 +86,7 @@ TEST(TwoLaunchersTest, ADoubleStartRotatesEverySaveOnceAndKeepsTheFolders) {
     EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R", AskSecondInstanceText(), kYesNo}));
 
     for (const StubGameStart& game : StubGameStarts(install.StubGameLog())) EndStubGame(game.process_id);
-    for (RunningProgram* launcher : {&first, &second}) {
-      ProgramRun run = RunAndAnswer(*launcher, {});
-      EXPECT_TRUE(run.ended);
-      EXPECT_EQ(run.boxes, std::vector<MessageBoxSeen>{});
-    }
+    for (RunningProgram* launcher : {&first, &second}) ExpectEnds(RunAndAnswer(*launcher, {}), {});
     EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 1u);
     EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), RotatedOnce());
     EXPECT_EQ(Snapshot(install.game, false), game_before);
@@ -121,9 +117,7 @@ TEST(TwoLaunchersTest, ALauncherKilledWhileAnotherWaitsLetsItGoOn) {
   EXPECT_EQ(welcome, (MessageBoxSeen{"VH 3.00 R", WelcomeText(), kYesNo}));
   ASSERT_TRUE(WaitForStubGameStarts(install.StubGameLog(), 1));
   EndStubGame(StubGameStarts(install.StubGameLog())[0].process_id);
-  ProgramRun run = RunAndAnswer(second, {});
-  EXPECT_TRUE(run.ended);
-  EXPECT_EQ(run.boxes, std::vector<MessageBoxSeen>{});
+  ExpectEnds(RunAndAnswer(second, {}), {});
   EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), RotatedOnce());
   EXPECT_EQ(Snapshot(install.game, false), game_before);
   for (const char* name : kGameFileNames) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "caller_trace.h"
 #include "files.h"
 #include "wide_text.h"
 #include "window_reader.h"
@@ -87,7 +88,9 @@ void NoteStartMadeOnceMore(const std::string& program, DWORD error) {
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder) {
+RunningProgram::RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder,
+                               std::source_location where) {
+  CallerTrace trace(where);
   std::string command_line = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   std::vector<char> line(command_line.begin(), command_line.end());
   line.push_back('\0');
@@ -122,7 +125,8 @@ bool RunningProgram::WaitForExit(DWORD timeout_ms, DWORD* exit_code) {
   return true;
 }
 
-void RunningProgram::Kill() {
+void RunningProgram::Kill(std::source_location where) {
+  CallerTrace trace(where);
   if (Started() && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT && !EndAtOnce(process_.Get())) {
     ADD_FAILURE() << "process " << id_ << " was killed but did not end";
   }
@@ -193,17 +197,17 @@ MessageBoxSeen ReadBox(HWND box) {
 }
 
 // What became of pressing a button of a box.
-enum class Press { Closed, NoSuchButton, StillOpen };
+enum class Press { kClosed, kNoSuchButton, kStillOpen };
 
 // Presses the button of `box` (recorded as `seen`) whose answer id is `answer`, and waits for the box to
 // go, so that nothing can meet it again and give it the next answer. A box that stays is a test failure.
 Press PressBoxButton(HWND box, const MessageBoxSeen& seen, int answer) {
   HWND button = GetDlgItem(box, answer);
-  if (!button) return Press::NoSuchButton;
-  if (Click(button) && WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000)) return Press::Closed;
+  if (!button) return Press::kNoSuchButton;
+  if (Click(button) && WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000)) return Press::kClosed;
   ADD_FAILURE() << "the box " << testing::PrintToString(seen.text) << " did not close within " << Scaled(5000)
                 << " ms of pressing its button " << answer;
-  return Press::StillOpen;
+  return Press::kStillOpen;
 }
 
 }  // namespace
@@ -221,11 +225,13 @@ std::vector<HWND> WindowsOfProcess(DWORD process_id) {
   return found.windows;
 }
 
-bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms) {
+bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms,
+                      std::source_location where) {
+  CallerTrace trace(where);
   HWND box = nullptr;
   if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
   *seen = ReadBox(box);
-  return PressBoxButton(box, *seen, answer) == Press::Closed;
+  return PressBoxButton(box, *seen, answer) == Press::kClosed;
 }
 
 namespace {
@@ -332,7 +338,9 @@ std::string ProcessTree(DWORD process_id) {
 
 }  // namespace
 
-ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms) {
+ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms,
+                        std::source_location where) {
+  CallerTrace trace(where);
   ProgramRun run;
   if (!program.Started()) return run;  // a failure already
   DWORD start = GetTickCount(), limit = Scaled(timeout_ms);
@@ -352,10 +360,10 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
     if (next_answer == answers.size()) break;
     int answer = answers[next_answer++];
     Press pressed = PressBoxButton(box, run.boxes.back(), answer);
-    if (pressed == Press::NoSuchButton) {
+    if (pressed == Press::kNoSuchButton) {
       ADD_FAILURE() << "the box " << testing::PrintToString(run.boxes.back().text) << " has no button " << answer;
     }
-    if (pressed != Press::Closed) break;
+    if (pressed != Press::kClosed) break;
   }
   if (GetTickCount() - start >= limit) {
     std::printf("the program did not end within %lu ms; still running: %s\n", static_cast<unsigned long>(limit),
@@ -364,6 +372,15 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
   }
   program.Kill();
   return run;
+}
+
+void ExpectEnds(const ProgramRun& run, const std::vector<MessageBoxSeen>& boxes, std::source_location where) {
+  CallerTrace trace(where);
+  EXPECT_TRUE(run.ended) << "the program did not end";
+  if (run.ended) {
+    EXPECT_EQ(run.exit_code, 0u);
+  }
+  EXPECT_EQ(run.boxes, boxes);
 }
 
 MessageBoxesRefused::MessageBoxesRefused() : module_(LoadLibraryA((BuildFolder() + "refuse_boxes.dll").c_str())) {
@@ -392,13 +409,14 @@ std::vector<HWND> StubGameWindows(DWORD process_id) {
 
 }  // namespace
 
-std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms) {
+std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms, std::source_location where) {
   std::unique_ptr<RunningProgram> game;
   {
     ScopedEnvironmentVariable shown("STUB_GAME_WINDOWS", windows);
     StubGameLength length(ms);
-    game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder());
+    game = std::make_unique<RunningProgram>(BuildFolder() + "stub_game.exe", "", BuildFolder(), where);
   }
+  CallerTrace trace(where);
 
   size_t expected = 1 + std::count(windows.begin(), windows.end(), ',');
   bool shown = WaitUntil([&] { return StubGameWindows(game->Id()).size() == expected; });

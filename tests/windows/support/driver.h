@@ -1,5 +1,6 @@
 // Drives the programs under test from outside, the way a player meets them: starts them, finds their
-// message boxes and windows, reads them and answers them.
+// message boxes and windows, reads them and answers them. A helper here that can fail a test names the
+// test's line in its failure (caller_trace.h).
 #pragma once
 
 #include <windows.h>
@@ -7,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,7 +76,8 @@ class RunningProgram {
   // this process's environment. Started() tells whether it runs; a start that fails is a test failure. A
   // start that fails inside Wine's own start-up is made once more, and noted in the file that the
   // environment variable VH_RETRY_LOG names (a Unix path), one line each time, when it is set.
-  RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder);
+  RunningProgram(const std::string& program, const std::string& arguments, const std::string& folder,
+                 std::source_location where = std::source_location::current());
   ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
@@ -85,7 +88,7 @@ class RunningProgram {
   [[nodiscard]] bool WaitForExit(DWORD timeout_ms, DWORD* exit_code = nullptr);
   // Ends the program at once, as a crash would, and waits until it is gone; a program that outlives the
   // wait is a test failure.
-  void Kill();
+  void Kill(std::source_location where = std::source_location::current());
   // The processes this program started that still run.
   std::vector<ListedProcess> Children() const;
 
@@ -122,7 +125,8 @@ std::vector<MessageBoxSeen> BoxesTitled(const std::string& title,
 // presses the button whose answer id is `answer` (1 OK, 2 Cancel, 6 Yes, 7 No) with a sent BM_CLICK and
 // waits for the box to close. False when no box appeared, or it has no such button (it is recorded and
 // left open). A box that does not close after the press is a test failure, with a message that says so.
-[[nodiscard]] bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms = 15000);
+[[nodiscard]] bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD timeout_ms = 15000,
+                                    std::source_location where = std::source_location::current());
 
 // The message boxes a program showed, answered in turn, until it ended. Each box is recorded before it
 // is answered, and each answer in `answers` goes to the next box. A program that shows more boxes than
@@ -134,7 +138,12 @@ struct [[nodiscard]] ProgramRun {
   bool ended = false;
   DWORD exit_code = ~0u;
 };
-ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms = 30000);
+ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers, DWORD timeout_ms = 30000,
+                        std::source_location where = std::source_location::current());
+
+// Checks that `run` ended by itself, with exit code 0, having shown exactly `boxes`, in order.
+void ExpectEnds(const ProgramRun& run, const std::vector<MessageBoxSeen>& boxes,
+                std::source_location where = std::source_location::current());
 
 // While it lives, the programs a test starts cannot show a message box: MessageBoxA fails in them as it
 // does where no window can be made. It hooks the creation of windows on the whole desktop (the hook of
@@ -178,7 +187,8 @@ class StubGameLength {
 // Starts the stub game (from the build folder) showing `windows`, a comma-separated list of visible,
 // hidden and tool, titled "Diablo II", for `ms` milliseconds, and waits until they all exist; a game
 // whose windows do not all come is a test failure.
-std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms = 60000);
+std::unique_ptr<RunningProgram> StartStubGame(const std::string& windows, int ms = 60000,
+                                              std::source_location where = std::source_location::current());
 
 // One start of the stub game, as it recorded it.
 struct StubGameStart {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "caller_trace.h"
 #include "files.h"
 
 const char* const kGameFileNames[21] = {
@@ -37,7 +38,12 @@ bool HoldsWhole(const std::string& folder, const GeneratedFile& file) {
   return HoldsGenerated(folder + file.name, file.seed, file.size);
 }
 
-SampleInstallation::SampleInstallation() : root_(NewTemporaryFolder()) { LayOut(); }
+SampleInstallation::SampleInstallation(SampleOptions options) : root_(NewTemporaryFolder()) {
+  LayOut();
+  if (options.backed_up) MakeBackup();
+  if (options.left_staged) LeaveStaged();
+  if (options.quick_games) quick_games_.emplace(50);
+}
 
 SampleInstallation::SampleInstallation(const std::string& folder) : root_(folder), owned_(false) {
   CreateDirectoryA(root_.c_str(), nullptr);
@@ -98,16 +104,31 @@ void SampleInstallation::PatchGame() const {
   SetLocalWriteTime(game + "game.exe", 2011, 5, 5, 12, 0);
 }
 
+void SampleInstallation::TakePlayersFilesOut() const {
+  for (const char* name : kGameFileNames) DeleteFileA((game + name).c_str());
+  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((game + plugin).c_str());
+}
+
+void SampleInstallation::LeaveStaged() const {
+  TakePlayersFilesOut();
+  for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
+    CopyFileA((mod + name).c_str(), (game + name).c_str(), FALSE);
+  }
+}
+
 SampleInstallation::~SampleInstallation() {
   if (owned_) RemoveTree(root_);
 }
 
-ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers) {
+ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers, std::source_location where) {
+  CallerTrace trace(where);
   RunningProgram launcher(install.Launcher(), "", install.mod);
   return RunAndAnswer(launcher, answers);
 }
 
-bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms, ProgramRun* run) {
+bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms, ProgramRun* run,
+                         std::source_location where) {
+  CallerTrace trace(where);
   RunningProgram launcher(install.Launcher(), "", install.mod);
   ProgramRun seen;
   for (DWORD start = GetTickCount(); !seen.ended && GetTickCount() - start < Scaled(timeout_ms);) {
@@ -130,7 +151,8 @@ bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms, Pr
   return seen.ended;
 }
 
-bool KillWhileTheGameRuns(const SampleInstallation& install) {
+bool KillWhileTheGameRuns(const SampleInstallation& install, std::source_location where) {
+  CallerTrace trace(where);
   size_t before = StubGameStarts(install.StubGameLog()).size();
   RunningProgram launcher(install.Launcher(), "", install.mod);
   if (!WaitForStubGameStarts(install.StubGameLog(), before + 1)) return false;

@@ -11,16 +11,25 @@
 // can tell whose file stands where.
 #pragma once
 
+#include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "backup.h"
 #include "driver.h"
 
+// What a sample installation holds besides the player's game and the mod, laid out in this order.
+struct SampleOptions {
+  bool backed_up = false;    // the backup a first start makes (MakeBackup), so a start asks nothing
+  bool left_staged = false;  // the game folder left staged, without the launcher's record (LeaveStaged)
+  bool quick_games = false;  // every stub game runs 50 ms, while the installation lives
+};
+
 class SampleInstallation {
  public:
   // Lays the installation out in a fresh temporary folder, removed with the installation.
-  SampleInstallation();
+  explicit SampleInstallation(SampleOptions options = {});
   // Lays it out in `folder` (ending in a backslash), which is left in place afterwards.
   explicit SampleInstallation(const std::string& folder);
   ~SampleInstallation();
@@ -40,6 +49,12 @@ class SampleInstallation {
   void MakeBackup() const;
   // The player patches the game after the backup: game.exe gets new contents and the date 05/05/2011.
   void PatchGame() const;
+  // Takes the player's 21 game files and plug-ins out of the game folder, as the staging does first.
+  void TakePlayersFilesOut() const;
+  // Lays the game folder out as a start leaves it staged: the player's game files and plug-ins out, the
+  // mod's three start-up files in. No record of the staging is written: an older launcher kept none, and
+  // a test that wants one writes it.
+  void LeaveStaged() const;
   std::string Backup() const { return mod + "backup\\"; }
   // The launcher's record that it staged the game folder.
   std::string StagingRecord() const { return mod + kStagingRecord; }
@@ -56,23 +71,27 @@ class SampleInstallation {
   std::string root_;
   bool owned_ = true;
   ScopedEnvironmentVariable log_setting_{"STUB_GAME_LOG", StubGameLog()};
+  std::optional<StubGameLength> quick_games_;
 };
 
 // Runs the launcher in the mod folder, as the player does, and answers its boxes in turn with `answers`
 // until it ends (see RunAndAnswer).
-ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers = {});
+ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>& answers = {},
+                       std::source_location where = std::source_location::current());
 
 // Runs the launcher to its end as a player who wants to play: every box is answered Yes where it has a
 // Yes, else OK. False when a box has neither, or the launcher has not ended within `timeout_ms` (scaled);
 // it is then killed, and the game it started with it. With `run`, the boxes it showed, in order, and its
 // exit code go there.
 [[nodiscard]] bool RunAsPlayerWhoPlays(const SampleInstallation& install, DWORD timeout_ms = 30000,
-                                       ProgramRun* run = nullptr);
+                                       ProgramRun* run = nullptr,
+                                       std::source_location where = std::source_location::current());
 
 // Starts the launcher and kills it while its game runs, and the game with it, as a crash does: the game
 // folder stays staged, with all the launcher keeps to know that. The games must run long enough for it
 // (StubGameLength). False when no game started, or the game did not end.
-[[nodiscard]] bool KillWhileTheGameRuns(const SampleInstallation& install);
+[[nodiscard]] bool KillWhileTheGameRuns(const SampleInstallation& install,
+                                        std::source_location where = std::source_location::current());
 
 // The 21 game files by the names a player's installation carries them.
 extern const char* const kGameFileNames[21];

@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "files.h"
 #include "window_reader.h"
 
-RunningTool::RunningTool(const std::string& program, const std::string& folder)
-    : program_name_(program), program_(BuildFolder() + program, "", folder) {
+RunningTool::RunningTool(const std::string& program, const std::string& folder, std::source_location where)
+    : program_name_(program), program_(BuildFolder() + program, "", folder, where) {
   if (program_.Started()) window_ = WaitForMainWindow(program_.Id());
 }
 
-bool RunningTool::Shown() {
+bool RunningTool::Shown(std::source_location where) {
+  CallerTrace trace(where);
   if (window_) return true;
   DWORD exit_code = 0;
   if (!program_.Started()) {
@@ -32,9 +34,13 @@ std::vector<int> RunningTool::Checked(const std::vector<int>& ids) const {
   return checked;
 }
 
-void RunningTool::Press(int id) { ASSERT_TRUE(Click(Control(id))) << "pressing " << id; }
+void RunningTool::Press(int id, std::source_location where) {
+  CallerTrace trace(where);
+  ASSERT_TRUE(Click(Control(id))) << "pressing " << id;
+}
 
-MessageBoxSeen RunningTool::AnswerBox() {
+MessageBoxSeen RunningTool::AnswerBox(std::source_location where) {
+  CallerTrace trace(where);
   MessageBoxSeen seen;
   EXPECT_TRUE(AnswerMessageBox(Id(), IDOK, &seen));
   return seen;
@@ -51,7 +57,8 @@ bool RunningTool::Ended() {
   return program_.WaitForExit(15000, &exit_code) && exit_code == 0;
 }
 
-void ExpectToolWindow(const RunningTool& tool, const ExpectedWindow& expected) {
+void ExpectToolWindow(const RunningTool& tool, const ExpectedWindow& expected, std::source_location where) {
+  CallerTrace trace(where);
   HWND window = tool.Window();
   EXPECT_EQ(CaptionOf(window), expected.title);
   SIZE client = ClientSize(window);
@@ -92,7 +99,8 @@ void ExpectToolWindow(const RunningTool& tool, const ExpectedWindow& expected) {
   EXPECT_FALSE(ShowsMessageBox(tool.Id()));
 }
 
-void ExpectControls(const RunningTool& tool, const std::vector<ExpectedControl>& expected) {
+void ExpectControls(const RunningTool& tool, const std::vector<ExpectedControl>& expected, std::source_location where) {
+  CallerTrace trace(where);
   std::vector<ControlSeen> controls = ControlsOf(tool.Window());
   ASSERT_EQ(controls.size(), expected.size());
   HFONT gui_font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 
@@ -62,7 +63,8 @@ HFONT FontOf(HWND control) {
   return reinterpret_cast<HFONT>(GetWindowLongPtrA(control, offset));
 }
 
-bool IsChecked(HWND button) {
+bool IsChecked(HWND button, std::source_location where) {
+  CallerTrace trace(where);
   DWORD_PTR state = 0;
   if (!SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, Scaled(5000), &state)) {
     ADD_FAILURE() << "button " << button << " did not answer BM_GETCHECK";

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ HFONT FontOf(HWND control);
 // BM_GETCHECK of a button of any process: true when it answers BST_CHECKED. A button that does not answer
 // within a few seconds is a test failure. (A message sent from another thread is handled inside the
 // receiving thread's wait for messages, which goes on waiting: asking never wakes a program's loop.)
-bool IsChecked(HWND button);
+bool IsChecked(HWND button, std::source_location where = std::source_location::current());
 
 // A control as the player meets it.
 struct ControlSeen {
