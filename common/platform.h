@@ -227,7 +227,7 @@ enum class ControlKind {
 struct ControlSpec {
   int id;
   ControlKind kind;
-  int x, y, width, height;  // in client coordinates
+  int x, y, width, height;  // in client coordinates at 96 DPI (see ToolWindow::Create)
   const char* caption;
 };
 
@@ -241,7 +241,7 @@ constexpr bool IdsFollowCreationOrder(std::span<const ControlSpec> controls) {
 
 struct WindowSpec {
   const char* title;
-  int client_width, client_height;  // the outer size follows from these and the style
+  int client_width, client_height;  // at 96 DPI; the outer size follows from these and the style
   int x, y;                         // the outer top-left corner on the screen, not centred; moved up
                                     // and left only as far as the screen's work area needs
   bool sizable;                     // a sizing border; neither kind has a minimize or maximize box
@@ -258,9 +258,11 @@ class ToolWindow {
   ToolWindow(const ToolWindow&) = delete;
   ToolWindow& operator=(const ToolWindow&) = delete;
 
-  // Creates the window hidden, then `controls` in order, then shows it; Tab and Shift+Tab walk the ids of
-  // `tab_order`, which the window keeps using, so it must live as long as the window (a table of the
-  // program's). False when the window cannot be created.
+  // Creates the window hidden, then `controls` in order, then shows it. At a screen DPI other than 96 the
+  // client size and every control's place and size are scaled by DPI/96, rounded as MulDiv rounds, so that
+  // every caption fits in the stock GUI font, which grows with the DPI; the window's corner is not scaled.
+  // Tab and Shift+Tab walk the ids of `tab_order`, which the window keeps using, so it must live as long as
+  // the window (a table of the program's). False when the window cannot be created.
   bool Create(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const int> tab_order);
 
   void SetChecked(int id, bool checked);

@@ -15,6 +15,8 @@ namespace platform {
 constexpr WORD kTabForward = 0x7F01;
 constexpr WORD kTabBackward = 0x7F02;
 const char kWindowClass[] = "VH300RToolWindow";
+// The DPI the tools' layouts are made for: their sizes in pixels hold there exactly.
+constexpr int kLayoutDpi = 96;
 
 struct ToolWindowProcedure {
   static HWND Handle(const ToolWindow& tool) { return static_cast<HWND>(tool.window_); }
@@ -109,6 +111,18 @@ POINT FittedCorner(const WindowSpec& spec, int width, int height) {
   return corner;
 }
 
+// The screen's pixels per logical inch, as Windows tells this program. A program that declares nothing
+// about DPI, as the tools do, is told the real one on Windows XP, Vista and 7 (120 for XP's large fonts and
+// for 125 %, 144 for 150 %), and the stock GUI font grows with it while controls keep their sizes in
+// pixels; Windows 8.1 and later scale such a program as a picture and tell it 96.
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  if (!screen) return kLayoutDpi;
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : kLayoutDpi;
+}
+
 }  // namespace
 
 ToolWindow::~ToolWindow() {
@@ -130,8 +144,12 @@ bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> con
   window_class.lpszClassName = kWindowClass;
   RegisterJapaneseClass(window_class);
 
+  // The layout grows with the stock font; the corner stays where the tool puts it.
+  const int dpi = ScreenDpi();
+  auto scaled = [dpi](int length) { return MulDiv(length, dpi, kLayoutDpi); };
+
   DWORD style = WS_CAPTION | WS_SYSMENU | (spec.sizable ? WS_OVERLAPPED | WS_THICKFRAME : 0);
-  RECT outer = {0, 0, spec.client_width, spec.client_height};
+  RECT outer = {0, 0, scaled(spec.client_width), scaled(spec.client_height)};
   AdjustWindowRect(&outer, style, FALSE);
   int width = outer.right - outer.left, height = outer.bottom - outer.top;
   POINT corner = FittedCorner(spec, width, height);
@@ -145,9 +163,10 @@ bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> con
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (const ControlSpec& control : controls) {
     const char* control_class = control.kind == ControlKind::kText ? "Static" : "Button";
-    HWND created = CreateJapaneseWindow(0, control_class, control.caption, ControlStyle(control.kind), control.x,
-                                        control.y, control.width, control.height, window,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance);
+    HWND created =
+        CreateJapaneseWindow(0, control_class, control.caption, ControlStyle(control.kind), scaled(control.x),
+                             scaled(control.y), scaled(control.width), scaled(control.height), window,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
 

@@ -1,0 +1,192 @@
+// The tool windows with large fonts: on Windows XP, Vista and 7 a program that declares nothing about DPI
+// is told the screen's real one (120 for XP's large size and for 125 %, 144 for 150 %), and the stock GUI
+// font grows with it. The window and its controls must grow with the font, so that every caption still
+// fits its control, and the X server's own pointer must still reach every button. ctest runs these tests
+// at 96 DPI among the others, and once on the desktop of each larger DPI, which it names in VH_SCREEN_DPI.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+
+#include "driver.h"
+#include "files.h"
+#include "gamble_window.h"
+#include "preferences_window.h"
+#include "wide_text.h"
+#include "window_reader.h"
+
+namespace large_fonts_test {
+
+using platform::ControlKind;
+
+// The DPI this desktop tells its programs, as ctest names it; 96 where it names none.
+int DesktopDpi() {
+  char value[8] = {};
+  DWORD length = GetEnvironmentVariableA("VH_SCREEN_DPI", value, sizeof value);
+  return length > 0 && length < sizeof value ? atoi(value) : 96;
+}
+
+// The DPI this program is told, which every program of the desktop is told.
+int ToldDpi() {
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// A length of a tool's layout, which is made for 96 DPI, at the DPI told.
+int AtDpi(int length) { return MulDiv(length, ToldDpi(), 96); }
+
+// What a control draws beside its caption, in pixels at 96 DPI, growing with the DPI as the control
+// does: a check box's or option button's box, 12 pixels and one, and the gap to the caption, half a
+// digit's width, taken as 4; a frame's border and the space at either end of its caption, 7 pixels a side;
+// a push button's edges, 2 pixels a side. A text gives its caption its whole width.
+int DrawnBeside(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kCheckBox:
+    case ControlKind::kFirstRadioButton:
+    case ControlKind::kRadioButton:
+      return 13 + 4;
+    case ControlKind::kFrame:
+      return 2 * 7;
+    case ControlKind::kPushButton:
+      return 2 * 2;
+    case ControlKind::kText:
+      return 0;
+  }
+  return 0;
+}
+
+struct Tool {
+  const char* program;
+  const platform::WindowSpec& window;
+  std::span<const platform::ControlSpec> controls;
+};
+const Tool kTools[] = {
+    {"prefs.exe", kPreferencesWindow, kPreferencesControls},
+    {"gamblelist.exe", kGambleWindow, kGambleControls},
+};
+
+// `folder`, laid out for `program` to start in: the gamble-list tool finds the game's table and a master
+// list there.
+const std::string& LaidOut(const TemporaryFolder& folder, const char* program) {
+  if (std::string(program) == "gamblelist.exe") {
+    std::string excel = folder.path;
+    for (const char* name : {"data\\", "global\\", "excel\\"}) CreateDirectoryA((excel += name).c_str(), nullptr);
+    WriteBytes(excel + "gamble.txt", "name\tcode\r\n");
+    WriteBytes(folder / "lotsift.lst", "#ALWAYS\r\nring\trin\r\n");
+  }
+  return folder.path;
+}
+
+// A tool started in a folder of its own, with its window painted.
+struct StartedTool {
+  explicit StartedTool(const char* program) : running(BuildFolder() + program, "", LaidOut(folder, program)) {
+    window = WaitForMainWindow(running.Id());
+    if (window && !WaitUntilPainted(window)) window = nullptr;
+  }
+  HWND Control(int id) const { return GetDlgItem(window, id); }
+  TemporaryFolder folder;
+  RunningProgram running;
+  HWND window = nullptr;
+};
+
+// How wide and high `text` is in `font`, selected into a device context of `control`.
+SIZE TextSize(HWND control, HFONT font, const std::wstring& text) {
+  SIZE size = {};
+  HDC dc = GetDC(control);
+  HGDIOBJ before = SelectObject(dc, font);
+  EXPECT_NE(before, nullptr) << "the font could not be selected";
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, before);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+// Checks that the window and every control have their sizes at 96 DPI grown by DPI/96, as MulDiv rounds,
+// that the window lies wholly in the work area at its corner, moved up only as far as that needs, and that
+// every caption fits the room its control gives it, in the control's own font.
+TEST(LargeFontsTest, EveryCaptionFitsItsControl) {
+  ASSERT_EQ(ToldDpi(), DesktopDpi()) << "the desktop does not tell its DPI";
+  for (const Tool& tool : kTools) {
+    SCOPED_TRACE(tool.program);
+    StartedTool started(tool.program);
+    ASSERT_NE(started.window, nullptr);
+    SIZE client = ClientSize(started.window);
+    EXPECT_EQ(client.cx, AtDpi(tool.window.client_width));
+    EXPECT_EQ(client.cy, AtDpi(tool.window.client_height));
+    RECT outer = {};
+    ASSERT_TRUE(GetWindowRect(started.window, &outer));
+    MONITORINFO screen = {};
+    screen.cbSize = sizeof screen;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(started.window, MONITOR_DEFAULTTONEAREST), &screen));
+    const RECT& work = screen.rcWork;
+    EXPECT_EQ(outer.left, tool.window.x) << "the window fits across: it keeps its place";
+    EXPECT_EQ(outer.top, std::min<LONG>(tool.window.y, work.bottom - (outer.bottom - outer.top)));
+    EXPECT_GE(outer.top, work.top);
+    EXPECT_LE(outer.right, work.right);
+    EXPECT_LE(outer.bottom, work.bottom);
+
+    for (const platform::ControlSpec& spec : tool.controls) {
+      ControlSeen seen = InspectControl(started.Control(spec.id));
+      std::wstring caption = WideTextOf(seen.window);
+      SCOPED_TRACE(testing::Message() << "control " << spec.id);
+      EXPECT_EQ(caption, FromShiftJis(spec.caption));
+      EXPECT_EQ(seen.x, AtDpi(spec.x));
+      EXPECT_EQ(seen.y, AtDpi(spec.y));
+      EXPECT_EQ(seen.width, AtDpi(spec.width));
+      EXPECT_EQ(seen.height, AtDpi(spec.height));
+      // A stock font is the same handle in every process, and on one desktop the same font: the
+      // control's own, selected here.
+      ASSERT_EQ(seen.font, GetStockObject(DEFAULT_GUI_FONT));
+      SIZE text = TextSize(seen.window, seen.font, caption);
+      EXPECT_LE(text.cx, seen.width - AtDpi(DrawnBeside(spec.kind))) << "the caption is cut";
+      EXPECT_LE(text.cy, seen.height) << "the caption is cut";
+    }
+  }
+}
+
+TEST(LargeFontsTest, TheRealPointerReachesEveryButtonOfThePreferencesWindow) {
+  {
+    StartedTool prefs("prefs.exe");
+    ASSERT_NE(prefs.window, nullptr);
+    // Every option's other button, the lowest ones last, then OK.
+    for (const OptionButtons& option : kOptionButtons) {
+      ASSERT_TRUE(RealClick(prefs.Control(option.other_button)));
+      ASSERT_TRUE(WaitUntil([&] { return IsChecked(prefs.Control(option.other_button)); }, 2000))
+          << "option button " << option.other_button << " did not take the click";
+    }
+    ASSERT_TRUE(RealClick(prefs.Control(kOkButton)));
+    ASSERT_TRUE(prefs.running.WaitForExit(2000)) << "OK did not end the tool";
+    EXPECT_EQ(ReadBytes(prefs.folder / "VH.ini"),
+              "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\nUseDemonOrbGraphics=1\r\nNopickIsDefault=1\r\n");
+  }
+  StartedTool prefs("prefs.exe");
+  ASSERT_NE(prefs.window, nullptr);
+  ASSERT_TRUE(RealClick(prefs.Control(kCancelButton)));
+  ASSERT_TRUE(prefs.running.WaitForExit(2000)) << "キャンセル did not end the tool";
+  EXPECT_EQ(ReadBytes(prefs.folder / "VH.ini"), "");
+}
+
+TEST(LargeFontsTest, TheRealPointerReachesEveryButtonOfTheGambleListWindow) {
+  StartedTool gamble("gamblelist.exe");
+  ASSERT_NE(gamble.window, nullptr);
+  auto all_are = [&](bool checked) {
+    for (int i = 0; i < kCategoryCount; ++i) {
+      if (IsChecked(gamble.Control(i)) != checked) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(RealClick(gamble.Control(kClearAllButton)));
+  ASSERT_TRUE(WaitUntil([&] { return all_are(false); }, 2000)) << "全選択解除 did not take the click";
+  ASSERT_TRUE(RealClick(gamble.Control(kSelectAllButton)));
+  ASSERT_TRUE(WaitUntil([&] { return all_are(true); }, 2000)) << "全選択 did not take the click";
+  ASSERT_TRUE(RealClick(gamble.Control(kApplyButton)));
+  MessageBoxSeen box;
+  ASSERT_TRUE(AnswerMessageBox(gamble.running.Id(), IDOK, &box)) << "適用 did not take the click";
+  ASSERT_TRUE(RealClick(gamble.Control(kExitButton)));
+  ASSERT_TRUE(gamble.running.WaitForExit(2000)) << "終了 did not end the tool";
+}
+
+}  // namespace large_fonts_test
