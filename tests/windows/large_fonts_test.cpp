@@ -13,6 +13,7 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "tool_window_check.h"
 #include "wide_text.h"
 #include "window_reader.h"
 
@@ -80,16 +81,15 @@ const std::string& LaidOut(const TemporaryFolder& folder, const char* program) {
   return folder.path;
 }
 
-// A tool started in a folder of its own, with its window painted.
+// A tool started in a folder of its own.
 struct StartedTool {
-  explicit StartedTool(const char* program) : running(BuildFolder() + program, "", LaidOut(folder, program)) {
-    window = WaitForMainWindow(running.Id());
-    if (window && !WaitUntilPainted(window)) window = nullptr;
-  }
-  HWND Control(int id) const { return GetDlgItem(window, id); }
+  explicit StartedTool(const char* program) : tool(program, LaidOut(folder, program)) {}
+  // Whether its window is shown and painted, where the pointer can reach it.
+  bool Shown() { return tool.Shown() && WaitUntilPainted(tool.Window()); }
+  HWND Control(int id) const { return tool.Control(id); }
+  bool Ended() { return tool.Program().WaitForExit(2000); }
   TemporaryFolder folder;
-  RunningProgram running;
-  HWND window = nullptr;
+  RunningTool tool;
 };
 
 // How wide and high `text` is in `font`, selected into a device context of `control`.
@@ -112,15 +112,16 @@ TEST(LargeFontsTest, EveryCaptionFitsItsControl) {
   for (const Tool& tool : kTools) {
     SCOPED_TRACE(tool.program);
     StartedTool started(tool.program);
-    ASSERT_NE(started.window, nullptr);
-    SIZE client = ClientSize(started.window);
+    ASSERT_TRUE(started.Shown());
+    HWND window = started.tool.Window();
+    SIZE client = ClientSize(window);
     EXPECT_EQ(client.cx, AtDpi(tool.window.client_width));
     EXPECT_EQ(client.cy, AtDpi(tool.window.client_height));
     RECT outer = {};
-    ASSERT_TRUE(GetWindowRect(started.window, &outer));
+    ASSERT_TRUE(GetWindowRect(window, &outer));
     MONITORINFO screen = {};
     screen.cbSize = sizeof screen;
-    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(started.window, MONITOR_DEFAULTTONEAREST), &screen));
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen));
     const RECT& work = screen.rcWork;
     EXPECT_EQ(outer.left, tool.window.x) << "the window fits across: it keeps its place";
     EXPECT_EQ(outer.top, std::min<LONG>(tool.window.y, work.bottom - (outer.bottom - outer.top)));
@@ -150,7 +151,7 @@ TEST(LargeFontsTest, EveryCaptionFitsItsControl) {
 TEST(LargeFontsTest, TheRealPointerReachesEveryButtonOfThePreferencesWindow) {
   {
     StartedTool prefs("prefs.exe");
-    ASSERT_NE(prefs.window, nullptr);
+    ASSERT_TRUE(prefs.Shown());
     // Every option's other button, the lowest ones last, then OK.
     for (const OptionButtons& option : kOptionButtons) {
       ASSERT_TRUE(RealClick(prefs.Control(option.other_button)));
@@ -158,20 +159,20 @@ TEST(LargeFontsTest, TheRealPointerReachesEveryButtonOfThePreferencesWindow) {
           << "option button " << option.other_button << " did not take the click";
     }
     ASSERT_TRUE(RealClick(prefs.Control(kOkButton)));
-    ASSERT_TRUE(prefs.running.WaitForExit(2000)) << "OK did not end the tool";
+    ASSERT_TRUE(prefs.Ended()) << "OK did not end the tool";
     EXPECT_EQ(ReadBytes(prefs.folder / "VH.ini"),
               "UseCharacterAuraGraphics=1\r\nAlwaysRegenMapInSP=0\r\nUseDemonOrbGraphics=1\r\nNopickIsDefault=1\r\n");
   }
   StartedTool prefs("prefs.exe");
-  ASSERT_NE(prefs.window, nullptr);
+  ASSERT_TRUE(prefs.Shown());
   ASSERT_TRUE(RealClick(prefs.Control(kCancelButton)));
-  ASSERT_TRUE(prefs.running.WaitForExit(2000)) << "キャンセル did not end the tool";
+  ASSERT_TRUE(prefs.Ended()) << "キャンセル did not end the tool";
   EXPECT_EQ(ReadBytes(prefs.folder / "VH.ini"), "");
 }
 
 TEST(LargeFontsTest, TheRealPointerReachesEveryButtonOfTheGambleListWindow) {
   StartedTool gamble("gamblelist.exe");
-  ASSERT_NE(gamble.window, nullptr);
+  ASSERT_TRUE(gamble.Shown());
   auto all_are = [&](bool checked) {
     for (int i = 0; i < kCategoryCount; ++i) {
       if (IsChecked(gamble.Control(i)) != checked) return false;
@@ -184,9 +185,9 @@ TEST(LargeFontsTest, TheRealPointerReachesEveryButtonOfTheGambleListWindow) {
   ASSERT_TRUE(WaitUntil([&] { return all_are(true); }, 2000)) << "全選択 did not take the click";
   ASSERT_TRUE(RealClick(gamble.Control(kApplyButton)));
   MessageBoxSeen box;
-  ASSERT_TRUE(AnswerMessageBox(gamble.running.Id(), IDOK, &box)) << "適用 did not take the click";
+  ASSERT_TRUE(AnswerMessageBox(gamble.tool.Id(), IDOK, &box)) << "適用 did not take the click";
   ASSERT_TRUE(RealClick(gamble.Control(kExitButton)));
-  ASSERT_TRUE(gamble.running.WaitForExit(2000)) << "終了 did not end the tool";
+  ASSERT_TRUE(gamble.Ended()) << "終了 did not end the tool";
 }
 
 }  // namespace large_fonts_test
