@@ -222,8 +222,9 @@ class StateMaker {
   Random& more_;
   std::vector<PlayersFile> players_;
   std::string told_;
-  // The save: the copies the spec's own four steps would keep, besides the new one, and the generation
-  // another program holds open during the start.
+  // The save: the copies a plain rotation (delete .001, move .000 to .001, move the save's copy to .000,
+  // copy the save) would keep, besides the new one, and the generation another program holds open during
+  // the start.
   std::vector<std::string> kept_generations_;
   std::optional<LockedFile> held_generation_;
 };
@@ -282,7 +283,7 @@ void StateMaker::LaySave() {
     WriteBytes(backup + suffix, SaveVersion(version));
     SetLocalWriteTime(backup + suffix, 2020, 3, version, 12, 0);
   }
-  // What the spec's four steps keep of v3, v2 and v1: a generation they cannot delete or move stops the
+  // What a plain rotation's four steps keep of v3, v2 and v1: a generation they cannot delete or move stops the
   // moves after it; the copy then refreshes the newest where it can.
   std::string suffix = generations[more_.Below(3)].first;
   switch (more_.Below(4)) {
