@@ -31,8 +31,8 @@ class SaveBackupFolder {
 
   // The time value of backup `name`; 0 when there is none.
   int64_t Time(const std::string& name) const {
-    auto found = Place(name);
-    return found != times_.end() && found->first == platform::FoldCase(name) ? found->second : 0;
+    auto found = Found(name);
+    return found == times_.end() ? 0 : found->second;
   }
 
   // A fresh copy of the save is made first, under its temporary name, and once it is whole it is named
@@ -99,7 +99,7 @@ class SaveBackupFolder {
     return platform::CanBeMoved(kSaveBackupFolder + name);
   }
 
-  bool Has(const std::string& name) const { return Time(name) != 0; }
+  bool Has(const std::string& name) const { return Found(name) != times_.end(); }
 
   void Move(const std::string& from, const std::string& to) {
     if (!Has(from) || !platform::RenameFile(kSaveBackupFolder + from, kSaveBackupFolder + to)) return;
@@ -114,17 +114,22 @@ class SaveBackupFolder {
         times_.begin(), times_.end(), platform::FoldCase(name),
         [](const Times::value_type& entry, const std::string& folded) { return entry.first < folded; });
   }
+  // The entry of backup `name`, or the end when the folder holds none.
+  Times::const_iterator Found(const std::string& name) const {
+    auto place = Place(name);
+    return place != times_.end() && place->first == platform::FoldCase(name) ? place : times_.end();
+  }
   void Set(const std::string& name, int64_t time) {
-    auto place = times_.begin() + (Place(name) - times_.begin());
-    if (place != times_.end() && place->first == platform::FoldCase(name)) {
-      place->second = time;
+    auto found = Found(name);
+    if (found != times_.end()) {
+      times_[found - times_.begin()].second = time;
     } else {
-      times_.insert(place, {platform::FoldCase(name), time});
+      times_.insert(Place(name), {platform::FoldCase(name), time});
     }
   }
   void Erase(const std::string& name) {
-    auto place = times_.begin() + (Place(name) - times_.begin());
-    if (place != times_.end() && place->first == platform::FoldCase(name)) times_.erase(place);
+    auto found = Found(name);
+    if (found != times_.end()) times_.erase(found);
   }
 
   Times times_;

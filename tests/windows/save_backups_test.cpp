@@ -195,6 +195,19 @@ TEST(SaveBackupsTest, AReadOnlyGenerationRotatesAsAnyOther) {
   }
 }
 
+// A generation whose time counts as 0 (written at midnight on 1 January 1970, local time, as a tool that
+// resets file times leaves it) is a generation all the same: it moves on, and is not written over.
+TEST(SaveBackupsTest, AGenerationDatedAtTheStartOf1970RotatesAsAnyOther) {
+  for (const char* dated : {"Ench.d2s", "Ench.d2s.000"}) {
+    SCOPED_TRACE(dated);
+    SavesInstallation install;
+    LayThreeGenerations(install);
+    ASSERT_TRUE(SetLocalWriteTime(install.Backup(dated), 1970, 1, 1, 0, 0, 0));
+    Start(install, false);
+    EXPECT_EQ(FolderContents(install.mod + "save\\backup\\"), kRotatedOnce);
+  }
+}
+
 TEST(SaveBackupsTest, ARotationCutShortIsFinishedWithoutLosingAGeneration) {
   // A start killed while the generations of a changed save moved: the new copy v4 was whole (named
   // Wiz.d2s.vhnew) and the backups v3, v2, v1 had moved so far. The next start finishes the rotation.
