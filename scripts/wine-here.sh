@@ -79,10 +79,7 @@ wine_environment() {
 # wine_processes PREFIX: the ids of the processes running in the Wine prefix PREFIX, its server and the
 # desktops' displays among them: every process whose environment names it.
 wine_processes() {
-  local entry
-  for entry in /proc/[0-9]*; do
-    if grep -qzxF "WINEPREFIX=$1" "$entry/environ" 2>/dev/null; then echo "${entry#/proc/}"; fi
-  done
+  grep -lzxF -- "WINEPREFIX=$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 || true
 }
 
 # end_session SESSION: ends every process of the session SESSION and of the Wine prefix WINEPREFIX names,
