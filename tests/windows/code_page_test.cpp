@@ -37,7 +37,8 @@ void ExpectBox(const RunningProgram& program, const char* title, const std::stri
 
 // The program must end without showing another box, with exit code 0.
 void ExpectEndsSilently(RunningProgram& program, std::source_location where = std::source_location::current()) {
-  ExpectEnds(RunAndAnswer(program, {}), {}, where);
+  CallerTrace trace(where);
+  ExpectEnds(RunAndAnswer(program, {}), {});
 }
 
 // The title of a tool window and the caption of each of its controls, as Unicode text.

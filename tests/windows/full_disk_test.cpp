@@ -114,7 +114,8 @@ class FullDiskTest : public testing::Test {
   // Runs the launcher with `answers` and checks that it ended with exit code 0 and showed `boxes`.
   void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes,
              std::source_location where = std::source_location::current()) {
-    ExpectEnds(RunLauncher(*install_, answers), BoxesTitled("VH 3.00 R", boxes), where);
+    CallerTrace trace(where);
+    ExpectEnds(RunLauncher(*install_, answers), BoxesTitled("VH 3.00 R", boxes));
   }
 
   std::string root_;

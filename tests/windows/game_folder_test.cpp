@@ -34,7 +34,8 @@ class LauncherRun {
 
   // The launcher must end without showing another box, with exit code 0.
   void ExpectEnd(std::source_location where = std::source_location::current()) {
-    ExpectEnds(RunAndAnswer(launcher_, {}), {}, where);
+    CallerTrace trace(where);
+    ExpectEnds(RunAndAnswer(launcher_, {}), {});
   }
 
   // Waits for the game this launcher started (the `count`-th start of the stub in all).
