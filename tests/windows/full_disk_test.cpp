@@ -72,14 +72,15 @@ class FullDiskTest : public testing::Test {
 
   // The player's game files and plug-ins, written into the game folder.
   std::vector<GeneratedFile> WritePlayersFiles() {
-    long long sizes[21], plugins[2] = {SmallSizes(21), SmallSizes(22)};
-    for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i);
+    long long sizes[kGameFileCount], plugins[kPluginCount];
+    for (int i = 0; i < kGameFileCount; ++i) sizes[i] = SmallSizes(i);
+    for (int i = 0; i < kPluginCount; ++i) plugins[i] = SmallSizes(kGameFileCount + i);
     return Write(GeneratedGameFiles("player's ", sizes, plugins));
   }
-  // A patch that rewrote the 21 game files, each a little larger and dated as the patch.
+  // A patch that rewrote every game file, each a little larger and dated as the patch.
   std::vector<GeneratedFile> Patch() {
-    long long sizes[21];
-    for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i) + 16384;
+    long long sizes[kGameFileCount];
+    for (int i = 0; i < kGameFileCount; ++i) sizes[i] = SmallSizes(i) + 16384;
     std::vector<GeneratedFile> files = Write(GeneratedGameFiles("patched ", sizes));
     for (const GeneratedFile& file : files) SetLocalWriteTime(install_->game + file.name, 2011, 5, 5, 12, 0);
     return files;
@@ -204,7 +205,7 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
     EndStubGame(StubGameStarts(install_->StubGameLog())[0].process_id);
     MessageBoxSeen box;
     ASSERT_TRUE(AnswerMessageBox(launcher.Id(), IDOK, &box));
-    EXPECT_EQ(box.text, RestoreErrorText(21));
+    EXPECT_EQ(box.text, RestoreErrorText(kGameFileCount));
     EXPECT_EQ(box.buttons, kOk);
     ASSERT_TRUE(launcher.WaitForExit(15000));
     ExpectWholeOrAbsent(install_->game, players, true);

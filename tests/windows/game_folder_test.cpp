@@ -56,7 +56,7 @@ Contents PlayerGameFolder(bool plugins) {
   Contents contents{{"Diablo II.exe", SampleInstallation::PlayerContents("Diablo II.exe")}};
   for (const char* name : kGameFileNames) contents[name] = SampleInstallation::PlayerContents(name);
   if (plugins) {
-    for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) contents[plugin] = SampleInstallation::PlayerContents(plugin);
+    for (const char* plugin : kPluginNames) contents[plugin] = SampleInstallation::PlayerContents(plugin);
   }
   return contents;
 }
