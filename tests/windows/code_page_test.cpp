@@ -12,6 +12,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "installation.h"
 #include "message_boxes.h"
@@ -166,7 +167,7 @@ TEST(CodePageTest, GambleListWindowAndItsBoxReadInJapanese) {
   };
   press(kSelectAllButton);
   press(kApplyButton);
-  ExpectBox(tool.Program(), "Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk, IDOK);
+  ExpectBox(tool.Program(), GambleApplyTitle, GambleMsgTableWritten, kOk, IDOK);
   press(kExitButton);
   ExpectEndsSilently(tool.Program());
   ExpectFilesAsOnAJapaneseSystem("gamblelist", mod.path);

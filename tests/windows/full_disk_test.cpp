@@ -13,6 +13,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "installation.h"
 #include "messages.h"
@@ -270,7 +271,7 @@ TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
   RunningTool tool("gamblelist.exe", mod);
   ASSERT_TRUE(tool.Shown());
   tool.Press(kApplyButton);
-  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
+  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{GambleTitle, GambleMsgCannotWriteTable, kOk}));
   EXPECT_TRUE(tool.Ended());
   EXPECT_EQ(ReadBytes(table), old_table);
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), choice);
