@@ -104,7 +104,7 @@ const Row kRows[] = {
     {"KilledAfterTheStagingTookThePlayersFilesOut", true, TakePlayersFilesOut},
     {"KilledWhileTheRestoreCopiedGameExe", true,
      [](SampleInstallation& install) {
-       // Staged and run; the restore has put back the plug-ins and the first 19 files, and is cut short
+       // Staged and run; the restore has put back the plug-ins and the game files before game.exe, and is cut short
        // in the copy of game.exe: its first bytes under the temporary name.
        TakePlayersFilesOut(install);
        for (const char* name : kGameFileNames) {

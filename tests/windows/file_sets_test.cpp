@@ -125,7 +125,7 @@ TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
     LockedFile lock(dir / "Fog.dll");
     DeleteGameFiles(dir.path);
   }
-  EXPECT_EQ(CountMissingGameFiles(dir.path), 20) << "the file in use stays";
+  EXPECT_EQ(CountMissingGameFiles(dir.path), kGameFileCount - 1) << "the file in use stays";
   EXPECT_TRUE(Exists(dir / "Fog.dll"));
 }
 
