@@ -5,13 +5,6 @@
 
 namespace {
 
-const char kGambleTable[] = "./data/global/excel/gamble.txt";
-const char kSelectionFile[] = "lotsift.sav";
-const char kMasterFile[] = "lotsift.lst";
-const char kTitle[] = "Lotsift";
-const char kApplyTitle[] = "Diablo II Lotsift";
-const char kCannotOpenSelection[] = "lotsift.savを開けません。";
-
 bool Fail(const char* title, const char* text) {
   platform::ShowMessage(text, title, platform::kButtonsOk);
   return false;
@@ -35,15 +28,15 @@ bool SaveSelection(const std::function<bool(int)>& is_checked) {
 
 bool LoadToolFiles(CategorySelection& selection, MasterList& master) {
   // The tool only rewrites a table the game already has; a folder of that name passes here.
-  if (platform::FileSize(kGambleTable) == platform::kMissing) return Fail(kTitle, "gamble.txtが見つかりません。");
+  if (platform::FileSize(kGambleTable) == platform::kMissing) return Fail(GambleTitle, GambleMsgTableMissing);
 
   platform::File stored(kSelectionFile, platform::OpenMode::kUpdate);
-  if (!stored.IsOpen()) return Fail(kTitle, kCannotOpenSelection);
+  if (!stored.IsOpen()) return Fail(GambleTitle, GambleMsgCannotOpenSelection);
   for (int8_t& flag : selection) flag = static_cast<int8_t>(stored.ReadByte());
   stored.Close();
 
   platform::File list(kMasterFile, platform::OpenMode::kUpdate);
-  if (!list.IsOpen()) return Fail(kTitle, "lotsift.lstを開けません。");
+  if (!list.IsOpen()) return Fail(GambleTitle, GambleMsgCannotOpenMaster);
   master = ReadMasterList(list);
   list.Close();
 
@@ -52,8 +45,8 @@ bool LoadToolFiles(CategorySelection& selection, MasterList& master) {
 }
 
 bool ApplySelection(const MasterList& master, const std::function<bool(int)>& is_checked) {
-  if (!GenerateGambleTable(master, is_checked)) return Fail(kTitle, "gamble.txtを生成できません。");
-  if (!SaveSelection(is_checked)) return Fail(kApplyTitle, kCannotOpenSelection);
-  platform::ShowMessage("新しいギャンブル・テーブルを生成しました。 ", kApplyTitle, platform::kButtonsOk);
+  if (!GenerateGambleTable(master, is_checked)) return Fail(GambleTitle, GambleMsgCannotWriteTable);
+  if (!SaveSelection(is_checked)) return Fail(GambleApplyTitle, GambleMsgCannotOpenSelection);
+  platform::ShowMessage(GambleMsgTableWritten, GambleApplyTitle, platform::kButtonsOk);
   return true;
 }

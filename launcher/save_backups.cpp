@@ -107,7 +107,10 @@ class SaveBackupFolder {
     Erase(from);
   }
 
-  // The time values by the folded names, in the order of those: found by halving.
+  // The time values by the folded names, in the order of those: found by halving. A sorted list and not
+  // a std::map, for the program's size: launcher.exe must stay within 64 KiB (the program-file test holds
+  // it there), and the map's tree code took more of it than the list's few lines, room that the lock of
+  // the game folder needed. A save folder's few thousand names are found as quickly either way.
   using Times = std::vector<std::pair<std::string, int64_t>>;
   Times::const_iterator Place(const std::string& name) const {
     return std::lower_bound(

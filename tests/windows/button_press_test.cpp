@@ -8,6 +8,7 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
 #include "tool_window_check.h"
@@ -148,8 +149,8 @@ TEST_P(ButtonPressTest, ActsAtOnceWithNothingElseHappening) {
     case Reaction::kShowsBox: {
       MessageBoxSeen box;
       ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box, kAtOnce)) << "no box came";
-      EXPECT_EQ(box.title, "Diablo II Lotsift");
-      EXPECT_EQ(box.text, "新しいギャンブル・テーブルを生成しました。 ");
+      EXPECT_EQ(box.title, GambleApplyTitle);
+      EXPECT_EQ(box.text, GambleMsgTableWritten);
       break;
     }
     case Reaction::kChecksAll:

@@ -12,6 +12,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "installation.h"
 #include "message_boxes.h"
@@ -37,7 +38,8 @@ void ExpectBox(const RunningProgram& program, const char* title, const std::stri
 
 // The program must end without showing another box, with exit code 0.
 void ExpectEndsSilently(RunningProgram& program, std::source_location where = std::source_location::current()) {
-  ExpectEnds(RunAndAnswer(program, {}), {}, where);
+  CallerTrace trace(where);
+  ExpectEnds(RunAndAnswer(program, {}), {});
 }
 
 // The title of a tool window and the caption of each of its controls, as Unicode text.
@@ -165,7 +167,7 @@ TEST(CodePageTest, GambleListWindowAndItsBoxReadInJapanese) {
   };
   press(kSelectAllButton);
   press(kApplyButton);
-  ExpectBox(tool.Program(), "Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk, IDOK);
+  ExpectBox(tool.Program(), GambleApplyTitle, GambleMsgTableWritten, kOk, IDOK);
   press(kExitButton);
   ExpectEndsSilently(tool.Program());
   ExpectFilesAsOnAJapaneseSystem("gamblelist", mod.path);

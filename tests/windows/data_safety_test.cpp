@@ -16,8 +16,8 @@ namespace data_safety_test {
 // Whether the launcher backs up a file of this name: the game files and the plug-ins.
 bool IsBackedUp(const std::string& name) {
   auto same = [&](const char* member) { return lstrcmpiA(member, name.c_str()) == 0; };
-  return std::any_of(std::begin(kGameFileNames), std::end(kGameFileNames), same) || same("PlugY.dll") ||
-         same("D2Mod.dll");
+  return std::any_of(std::begin(kGameFileNames), std::end(kGameFileNames), same) ||
+         std::any_of(std::begin(kPluginNames), std::end(kPluginNames), same);
 }
 
 // A start killed while its game ran, and the game with it: the game folder stays staged.
@@ -104,14 +104,14 @@ const Row kRows[] = {
     {"KilledAfterTheStagingTookThePlayersFilesOut", true, TakePlayersFilesOut},
     {"KilledWhileTheRestoreCopiedGameExe", true,
      [](SampleInstallation& install) {
-       // Staged and run; the restore has put back the plug-ins and the first 19 files, and is cut short
+       // Staged and run; the restore has put back the plug-ins and the game files before game.exe, and is cut short
        // in the copy of game.exe: its first bytes under the temporary name.
        TakePlayersFilesOut(install);
        for (const char* name : kGameFileNames) {
          if (std::string(name) == "game.exe") break;
          CopyFileA((install.Backup() + name).c_str(), (install.game + name).c_str(), FALSE);
        }
-       for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
+       for (const char* plugin : kPluginNames) {
          CopyFileA((install.Backup() + plugin).c_str(), (install.game + plugin).c_str(), FALSE);
        }
        WriteBytes(install.game + "game.exe.vhcopy", ReadBytes(install.Backup() + "game.exe").substr(0, 5));

@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "files.h"
 
 namespace driver_test {
@@ -38,6 +39,43 @@ TEST(DriverTest, ABoxThatDoesNotCloseIsAFailure) {
   EXPECT_EQ(seen.title, "stubborn");
   EXPECT_EQ(seen.text, "text");
   DestroyWindow(box);
+}
+
+// A helper of a test that checks through the driver's own, as the tests' helpers do.
+void ExpectEndsWithoutABox(const ProgramRun& run, std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
+  ExpectEnds(run, {});
+}
+
+TEST(DriverTest, AHelpersFailureIsHeadlinedAtTheTestsOwnLine) {
+  ProgramRun run;  // a program that was killed with a box open
+  run.boxes.push_back({"VH 3.00 R", "a box", kOk});
+  testing::TestPartResultArray failures;
+  int line = 0;
+  {
+    testing::ScopedFakeTestPartResultReporter held(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    SCOPED_TRACE("the test's own trace");
+    line = __LINE__ + 1;
+    ExpectEndsWithoutABox(run);
+  }
+  // The program did not end, and it showed a box where none was expected.
+  ASSERT_EQ(failures.size(), 2);
+  for (int i = 0; i < failures.size(); ++i) {
+    const testing::TestPartResult& failure = failures.GetTestPartResult(i);
+    SCOPED_TRACE(failure.message());
+    EXPECT_STREQ(failure.file_name(), __FILE__);
+    EXPECT_EQ(failure.line_number(), line);
+    std::string message = failure.message();
+    EXPECT_NE(message.find("support"), std::string::npos) << "the driver's line that found it";
+    size_t trace = message.find("the test's own trace");
+    EXPECT_NE(trace, std::string::npos);
+    EXPECT_EQ(message.find("the test's own trace", trace + 1), std::string::npos) << "the test's trace once";
+  }
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("the program did not end"), std::string::npos);
+  EXPECT_NE(std::string(failures.GetTestPartResult(1).message()).find(R"({"VH 3.00 R", "a box", MB_OK})"),
+            std::string::npos)
+      << "the box it compared";
 }
 
 }  // namespace driver_test

@@ -12,7 +12,7 @@ namespace file_sets_test {
 
 // Writes the file `name` into `folder`, with "<name>\r\n" as its contents.
 void FillOne(const std::string& folder, const char* name) { WriteBytes(folder + name, std::string(name) + "\r\n"); }
-// A folder holding the given game files, or all 21, each filled by FillOne.
+// A folder holding the given game files, or all of them, each filled by FillOne.
 void Fill(const std::string& folder, std::initializer_list<const char*> names) {
   for (const char* name : names) FillOne(folder, name);
 }
@@ -30,13 +30,13 @@ void ExpectOnlyTheStartupFiles(const std::string& folder, const std::string& gam
   EXPECT_EQ(ReadBytes(folder + "game.exe"), game_exe);
   // A copy that creates the file names it by the target name.
   EXPECT_EQ(StoredName(folder + "game.exe"), "game.exe");
-  EXPECT_EQ(CountMissingGameFiles(folder), 18);
+  EXPECT_EQ(CountMissingGameFiles(folder), kGameFileCount - 3);
 }
 
 TEST(CountMissingGameFilesTest, CountsWhatIsMissing) {
   TemporaryFolder dir;
-  EXPECT_EQ(CountMissingGameFiles(dir.path), 21) << "empty folder";
-  EXPECT_EQ(CountMissingGameFiles(dir / "missing\\"), 21) << "no folder at all";
+  EXPECT_EQ(CountMissingGameFiles(dir.path), kGameFileCount) << "empty folder";
+  EXPECT_EQ(CountMissingGameFiles(dir / "missing\\"), kGameFileCount) << "no folder at all";
   FillAll(dir.path);
   EXPECT_EQ(CountMissingGameFiles(dir.path), 0);
   DeleteFileA((dir / "Storm.dll").c_str());
@@ -69,7 +69,7 @@ TEST(CountMissingGameFilesTest, TheEmptyPrefixIsTheCurrentFolder) {
 TEST(CopyGameFilesTest, CountsTheFailedCopiesAndCopiesTheRest) {
   TemporaryFolder source, target;
   Fill(source.path, {"Bnclient.dll", "D2Client.dll", "Game.exe"});
-  EXPECT_EQ(CopyGameFiles(source.path, target.path), 18);
+  EXPECT_EQ(CopyGameFiles(source.path, target.path), kGameFileCount - 3);
   ExpectOnlyTheStartupFiles(target.path, "Game.exe\r\n");
 }
 
@@ -89,8 +89,8 @@ TEST(CopyGameFilesTest, OverwritesAndKeepsTimes) {
 TEST(CopyGameFilesTest, EveryCopyFailsIntoAMissingFolderOrFromNothing) {
   TemporaryFolder source, empty;
   FillAll(source.path);
-  EXPECT_EQ(CopyGameFiles(source.path, source / "missing\\"), 21);
-  EXPECT_EQ(CopyGameFiles(empty.path, source.path), 21);
+  EXPECT_EQ(CopyGameFiles(source.path, source / "missing\\"), kGameFileCount);
+  EXPECT_EQ(CopyGameFiles(empty.path, source.path), kGameFileCount);
 }
 
 TEST(CopyGameFilesTest, ALockedTargetFails) {
@@ -116,7 +116,7 @@ TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
   TemporaryFolder dir;
   Fill(dir.path, {"Bnclient.dll", "D2Client.dll", "game.exe", "Diablo II.exe", "PlugY.dll"});
   DeleteGameFiles(dir.path);
-  EXPECT_EQ(CountMissingGameFiles(dir.path), 21);
+  EXPECT_EQ(CountMissingGameFiles(dir.path), kGameFileCount);
   EXPECT_TRUE(Exists(dir / "Diablo II.exe"));
   EXPECT_TRUE(Exists(dir / "PlugY.dll"));
 
@@ -125,7 +125,7 @@ TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
     LockedFile lock(dir / "Fog.dll");
     DeleteGameFiles(dir.path);
   }
-  EXPECT_EQ(CountMissingGameFiles(dir.path), 20) << "the file in use stays";
+  EXPECT_EQ(CountMissingGameFiles(dir.path), kGameFileCount - 1) << "the file in use stays";
   EXPECT_TRUE(Exists(dir / "Fog.dll"));
 }
 

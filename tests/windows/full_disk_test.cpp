@@ -13,6 +13,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "installation.h"
 #include "messages.h"
@@ -72,14 +73,15 @@ class FullDiskTest : public testing::Test {
 
   // The player's game files and plug-ins, written into the game folder.
   std::vector<GeneratedFile> WritePlayersFiles() {
-    long long sizes[21], plugins[2] = {SmallSizes(21), SmallSizes(22)};
-    for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i);
+    long long sizes[kGameFileCount], plugins[kPluginCount];
+    for (int i = 0; i < kGameFileCount; ++i) sizes[i] = SmallSizes(i);
+    for (int i = 0; i < kPluginCount; ++i) plugins[i] = SmallSizes(kGameFileCount + i);
     return Write(GeneratedGameFiles("player's ", sizes, plugins));
   }
-  // A patch that rewrote the 21 game files, each a little larger and dated as the patch.
+  // A patch that rewrote every game file, each a little larger and dated as the patch.
   std::vector<GeneratedFile> Patch() {
-    long long sizes[21];
-    for (int i = 0; i < 21; ++i) sizes[i] = SmallSizes(i) + 16384;
+    long long sizes[kGameFileCount];
+    for (int i = 0; i < kGameFileCount; ++i) sizes[i] = SmallSizes(i) + 16384;
     std::vector<GeneratedFile> files = Write(GeneratedGameFiles("patched ", sizes));
     for (const GeneratedFile& file : files) SetLocalWriteTime(install_->game + file.name, 2011, 5, 5, 12, 0);
     return files;
@@ -114,7 +116,8 @@ class FullDiskTest : public testing::Test {
   // Runs the launcher with `answers` and checks that it ended with exit code 0 and showed `boxes`.
   void Start(const std::vector<int>& answers, const std::vector<std::pair<std::string, unsigned>>& boxes,
              std::source_location where = std::source_location::current()) {
-    ExpectEnds(RunLauncher(*install_, answers), BoxesTitled("VH 3.00 R", boxes), where);
+    CallerTrace trace(where);
+    ExpectEnds(RunLauncher(*install_, answers), BoxesTitled("VH 3.00 R", boxes));
   }
 
   std::string root_;
@@ -203,7 +206,7 @@ TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesNoBrokenFileInTheGameFolder) {
     EndStubGame(StubGameStarts(install_->StubGameLog())[0].process_id);
     MessageBoxSeen box;
     ASSERT_TRUE(AnswerMessageBox(launcher.Id(), IDOK, &box));
-    EXPECT_EQ(box.text, RestoreErrorText(21));
+    EXPECT_EQ(box.text, RestoreErrorText(kGameFileCount));
     EXPECT_EQ(box.buttons, kOk);
     ASSERT_TRUE(launcher.WaitForExit(15000));
     ExpectWholeOrAbsent(install_->game, players, true);
@@ -268,7 +271,7 @@ TEST_F(FullDiskTest, AGambleApplyThatDoesNotFitKeepsTheTableAndTheChoice) {
   RunningTool tool("gamblelist.exe", mod);
   ASSERT_TRUE(tool.Shown());
   tool.Press(kApplyButton);
-  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"Lotsift", "gamble.txtを生成できません。", kOk}));
+  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{GambleTitle, GambleMsgCannotWriteTable, kOk}));
   EXPECT_TRUE(tool.Ended());
   EXPECT_EQ(ReadBytes(table), old_table);
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), choice);

@@ -7,6 +7,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "platform.h"
 #include "tool_window_check.h"
@@ -74,7 +75,7 @@ struct Tool : RunningTool {
   std::vector<int> Checked() const { return RunningTool::Checked(All()); }
   void ExpectApplied(std::source_location where = std::source_location::current()) {
     CallerTrace trace(where);
-    EXPECT_EQ(AnswerBox(), (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
+    EXPECT_EQ(AnswerBox(), (MessageBoxSeen{GambleApplyTitle, GambleMsgTableWritten, kOk}));
   }
 };
 
@@ -235,22 +236,23 @@ void ExpectStartupRefusal(const std::string& folder, const char* text,
                           std::source_location where = std::source_location::current()) {
   CallerTrace trace(where);
   RunningProgram tool(BuildFolder() + "gamblelist.exe", "", folder);
-  ExpectEnds(RunAndAnswer(tool, {IDOK}), {{"Lotsift", text, kOk}});
+  ExpectEnds(RunAndAnswer(tool, {IDOK}), {{GambleTitle, text, kOk}});
 }
 
 TEST(GambleListTest, StartUpFailures) {
   {
     ModFolder mod;
     DeleteFileA((mod.path + kTable).c_str());
-    ExpectStartupRefusal(mod.path, "gamble.txtが見つかりません。");
+    ExpectStartupRefusal(mod.path, GambleMsgTableMissing);
   }
-  for (const char* file : {"lotsift.sav", "lotsift.lst"}) {
+  for (auto [file, text] :
+       {std::pair{"lotsift.sav", GambleMsgCannotOpenSelection}, std::pair{"lotsift.lst", GambleMsgCannotOpenMaster}}) {
     SCOPED_TRACE(file);
     ModFolder mod(Flags(1));
     // Another program holds the file: it cannot be opened for reading and writing.
     LockedFile held(mod.path + file);
     std::string before = Snapshot(mod.path);
-    ExpectStartupRefusal(mod.path, (std::string(file) + "を開けません。").c_str());
+    ExpectStartupRefusal(mod.path, text);
     EXPECT_EQ(Snapshot(mod.path), before);
   }
   {
@@ -289,20 +291,20 @@ TEST(GambleListTest, ApplyFailures) {
          DeleteFileA((mod.path + kTable).c_str());
          CreateDirectoryA((mod.path + kTable).c_str(), nullptr);
        },
-       nullptr, "Lotsift", "gamble.txtを生成できません。",
+       nullptr, GambleTitle, GambleMsgCannotWriteTable,
        [](const ModFolder& mod) { EXPECT_EQ(mod.Selection(), Flags(1)); }},
-      {"a table that cannot be written", [](const ModFolder&) {}, kTable, "Lotsift", "gamble.txtを生成できません。",
+      {"a table that cannot be written", [](const ModFolder&) {}, kTable, GambleTitle, GambleMsgCannotWriteTable,
        [](const ModFolder& mod) { EXPECT_EQ(mod.Selection(), Flags(1)); }},
       // The player protects the table: as on Windows, it is neither written nor replaced.
       {"a read-only table",
        [](const ModFolder& mod) { SetFileAttributesA((mod.path + kTable).c_str(), FILE_ATTRIBUTE_READONLY); }, nullptr,
-       "Lotsift", "gamble.txtを生成できません。",
+       GambleTitle, GambleMsgCannotWriteTable,
        [](const ModFolder& mod) {
          EXPECT_EQ(mod.Table(), kOldTable);
          EXPECT_EQ(mod.Selection(), Flags(1));
        }},
-      {"a choice that cannot be stored", [](const ModFolder&) {}, "lotsift.sav", "Diablo II Lotsift",
-       "lotsift.savを開けません。",
+      {"a choice that cannot be stored", [](const ModFolder&) {}, "lotsift.sav", GambleApplyTitle,
+       GambleMsgCannotOpenSelection,
        [](const ModFolder& mod) { EXPECT_EQ(mod.Table(), kAlwaysRows) << "the new table stays"; }},
   };
   for (const Case& c : cases) {
@@ -330,7 +332,7 @@ TEST(GambleListTest, AFullDiskIsNoSuccess) {
     Tool tool(mod);
     ASSERT_TRUE(tool.Shown());
     tool.Press(kClearAllButton);
-    ExpectApplyFailure(tool, "Lotsift", "gamble.txtを生成できません。");
+    ExpectApplyFailure(tool, GambleTitle, GambleMsgCannotWriteTable);
   }
   EXPECT_EQ(ReadBytes(mod + "lotsift.sav"), Flags(1)) << "no choice is stored over a lost table";
   DeleteFileA((mod + "lotsift.lst").c_str());

@@ -34,7 +34,8 @@ class LauncherRun {
 
   // The launcher must end without showing another box, with exit code 0.
   void ExpectEnd(std::source_location where = std::source_location::current()) {
-    ExpectEnds(RunAndAnswer(launcher_, {}), {}, where);
+    CallerTrace trace(where);
+    ExpectEnds(RunAndAnswer(launcher_, {}), {});
   }
 
   // Waits for the game this launcher started (the `count`-th start of the stub in all).
@@ -55,7 +56,7 @@ Contents PlayerGameFolder(bool plugins) {
   Contents contents{{"Diablo II.exe", SampleInstallation::PlayerContents("Diablo II.exe")}};
   for (const char* name : kGameFileNames) contents[name] = SampleInstallation::PlayerContents(name);
   if (plugins) {
-    for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) contents[plugin] = SampleInstallation::PlayerContents(plugin);
+    for (const char* plugin : kPluginNames) contents[plugin] = SampleInstallation::PlayerContents(plugin);
   }
   return contents;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
@@ -23,7 +24,8 @@ struct BackedUpInstallation : SampleInstallation {
 
 // Runs the launcher through a whole cycle, answering nothing: it must end without a box.
 void RunCycle(const SampleInstallation& install, std::source_location where = std::source_location::current()) {
-  ExpectEnds(RunLauncher(install), {}, where);
+  CallerTrace trace(where);
+  ExpectEnds(RunLauncher(install), {});
 }
 
 std::string LastLine(const std::string& text) {

@@ -70,7 +70,7 @@ struct Date {
   int year, month, day;
 };
 
-// A version of the game as the player installs it: the 21 game files, and the plug-ins of its time.
+// A version of the game as the player installs it: the game files, and the plug-ins of its time.
 struct Version {
   const char* name;
   Date files, game_exe, plugins;
@@ -107,7 +107,7 @@ std::string BackupName(const std::string& name) {
 std::vector<PlayersFile> GameOf(const Version& version, bool plugy, bool d2mod) {
   std::vector<PlayersFile> files;
   std::string owner = std::string("player's ") + version.name + " ";
-  for (int i = 0; i < 21; ++i) {
+  for (int i = 0; i < kGameFileCount; ++i) {
     std::string name = kGameFileNames[i];
     files.push_back({name, owner + name, kRealGameFileSizes[i] / 1024 * version.size_eighths / 8,
                      name == "game.exe" ? version.game_exe : version.files});
@@ -482,8 +482,8 @@ std::string StateMaker::Make() {
           BackupBeforeThePatch();
           CopyIntoBackup(Names(false), platform::kUnfinishedCopySuffix);
           Remove(Backup("game.exe"));
-          int moved = random_.Below(20);
-          for (int i = 0, left = moved; i < 21 && left > 0; ++i) {
+          int moved = random_.Below(kGameFileCount - 1);
+          for (int i = 0, left = moved; i < kGameFileCount && left > 0; ++i) {
             if (players_[i].name == "game.exe") continue;
             Remove(Backup(players_[i].name));
             MoveFileA((Backup(players_[i].name) + platform::kUnfinishedCopySuffix).c_str(),
@@ -496,7 +496,7 @@ std::string StateMaker::Make() {
         }
         default: {
           // A first backup by an older launcher, which copied file by file in place, killed part-way.
-          int copied = 1 + random_.Below(20);
+          int copied = 1 + random_.Below(kGameFileCount - 1);
           CopyIntoBackup(std::vector<std::string>(kGameFileNames, kGameFileNames + copied));
           Tell("backup of the first " + std::to_string(copied) + " game files only: an older launcher killed");
           break;
@@ -530,7 +530,7 @@ std::string StateMaker::Make() {
       } else {
         CreateDirectoryA(install_.Backup().c_str(), nullptr);
       }
-      int whole = random_.Below(21);
+      int whole = random_.Below(kGameFileCount);
       CopyIntoBackup(std::vector<std::string>(kGameFileNames, kGameFileNames + whole), platform::kUnfinishedCopySuffix);
       Unfinished(Backup(players_[whole].name), players_[whole]);
       Tell(std::string(kind == 1 ? "a refresh" : "a first start") + " killed while it copied " + players_[whole].name +
@@ -576,7 +576,7 @@ std::string BoxName(const MessageBoxSeen& box) {
     if (box.text == BackupErrorText(plugin.error)) return std::string("cannot back up ") + plugin.probed;
   }
   if (box.text == MsgCopyError) return "copy error";
-  for (int failed = 1; failed <= 21; ++failed) {
+  for (int failed = 1; failed <= kGameFileCount; ++failed) {
     if (box.text == RestoreErrorText(failed)) return std::to_string(failed) + " restore copies failed";
   }
   return "another box";

@@ -1,6 +1,7 @@
 // The launcher's backups of the player's save files, over several starts of the real launcher.
 #include <gtest/gtest.h>
 
+#include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
@@ -23,13 +24,14 @@ struct SavesInstallation : SampleInstallation {
 // Runs a start: the save notice (when `notice`) answered, no other box, the launcher ended with exit code 0.
 void Start(const SavesInstallation& install, bool notice,
            std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   std::vector<MessageBoxSeen> expected;
   if (notice) {
     expected.push_back(
         {"VH 3.00 R",
          "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。", kOk});
   }
-  ExpectEnds(RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{}), expected, where);
+  ExpectEnds(RunLauncher(install, notice ? std::vector<int>{IDOK} : std::vector<int>{}), expected);
 }
 
 TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
@@ -60,8 +62,9 @@ TEST(SaveBackupsTest, FirstStartShowsTheNoticeAndCopiesEverySave) {
 // start that shows no box.
 void ChangeAndStart(const SavesInstallation& install, const std::string& name, int version,
                     std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
   install.WriteSave(name, "v" + std::to_string(version), version);
-  Start(install, false, where);
+  Start(install, false);
 }
 
 TEST(SaveBackupsTest, KeepsAtMostThreeGenerations) {

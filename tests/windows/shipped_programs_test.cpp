@@ -7,6 +7,7 @@
 
 #include "driver.h"
 #include "files.h"
+#include "gamble_files.h"
 #include "gamble_window.h"
 #include "installation.h"
 #include "messages.h"
@@ -65,8 +66,7 @@ TEST(ShippedProgramsTest, GamblelistAppliesTheChosenCategories) {
   ASSERT_TRUE(tool.Shown());
   tool.Press(kClearAllButton);
   tool.Press(kApplyButton);
-  EXPECT_EQ(tool.AnswerBox(),
-            (MessageBoxSeen{"Diablo II Lotsift", "新しいギャンブル・テーブルを生成しました。 ", kOk}));
+  EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{GambleApplyTitle, GambleMsgTableWritten, kOk}));
   EXPECT_EQ(ReadBytes(table), "name\tcode\r\nring\trin\r\n");
   EXPECT_EQ(ReadBytes(mod.path + "lotsift.sav"), std::string(27, '\0'));
   tool.Press(kExitButton);

@@ -7,12 +7,9 @@
 
 #include <string>
 
-namespace {
-const char* const kGameFiles[21] = {
-    "Bnclient.dll", "D2Client.dll", "D2CMP.dll",   "D2Common.dll", "D2DDraw.dll",  "D2Direct3D.dll",  "D2Game.dll",
-    "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
-    "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
+#include "game_files.h"
 
+namespace {
 void Copy(const std::string& from, const std::string& to) { CopyFileA(from.c_str(), to.c_str(), FALSE); }
 
 // A player's file comes back whole: copied beside its place, written out to the disk, then moved over it.
@@ -44,8 +41,8 @@ int CountGameWindows() {
 
 int main() {
   if (CountGameWindows() != 0) return 1;
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((std::string("..\\") + plugin).c_str());
-  for (const char* name : kGameFiles) DeleteFileA((std::string("..\\") + name).c_str());
+  for (const char* plugin : kPluginNames) DeleteFileA((std::string("..\\") + plugin).c_str());
+  for (const char* name : kGameFileNames) DeleteFileA((std::string("..\\") + name).c_str());
   for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) Copy(name, std::string("..\\") + name);
   Copy(".\\Data\\Global\\Excel\\Overlay_0.txt", ".\\Data\\Global\\Excel\\Overlay.txt");
   Copy(".\\D2Client_org.dll", ".\\D2Client.dll");
@@ -62,8 +59,7 @@ int main() {
   }
   if (CountGameWindows() != 0) return 1;
 
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"})
-    WholeCopy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
-  for (const char* name : kGameFiles) WholeCopy(std::string(".\\backup\\") + name, std::string("..\\") + name);
+  for (const char* plugin : kPluginNames) WholeCopy(std::string(".\\backup\\") + plugin, std::string("..\\") + plugin);
+  for (const char* name : kGameFileNames) WholeCopy(std::string(".\\backup\\") + name, std::string("..\\") + name);
   return 0;
 }

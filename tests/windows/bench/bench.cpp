@@ -50,19 +50,6 @@ void WriteSized(const std::string& path, size_t size, const std::string& tag) {
   }
 }
 
-// The sizes of the game files of a patched LoD installation, and the mod's archive.
-struct Sized {
-  const char* name;
-  size_t kilobytes;
-};
-const Sized kGameFileSizes[21] = {{"Bnclient.dll", 312},   {"D2Client.dll", 1124}, {"D2CMP.dll", 612},
-                                  {"D2Common.dll", 800},   {"D2DDraw.dll", 92},    {"D2Direct3D.dll", 112},
-                                  {"D2Game.dll", 1188},    {"D2Gdi.dll", 56},      {"D2Gfx.dll", 80},
-                                  {"D2Glide.dll", 100},    {"D2Lang.dll", 88},     {"D2Launch.dll", 248},
-                                  {"D2MCPClient.dll", 80}, {"D2Multi.dll", 440},   {"D2Net.dll", 64},
-                                  {"D2Sound.dll", 100},    {"D2Win.dll", 388},     {"Fog.dll", 328},
-                                  {"Storm.dll", 292},      {"game.exe", 68},       {"Dizaz_D2.mpq", 280 * 1024}};
-
 double RunToEnd(const std::string& program, const std::string& folder) {
   double start = Seconds();
   RunningProgram run(program, "", folder);
@@ -168,9 +155,10 @@ int main(int argc, char** argv) {
   if (wanted("cycle")) {
     // The whole cycle: an installation whose backup is complete, 300 save files, a game that exits at once.
     SampleInstallation install;
-    for (const Sized& file : kGameFileSizes) {
-      WriteSized(install.game + file.name, file.kilobytes * 1024, std::string("player ") + file.name);
-      WriteSized(install.mod + file.name, file.kilobytes * 1024, std::string("mod ") + file.name);
+    for (int i = 0; i < kGameFileCount; ++i) {
+      const std::string name = kGameFileNames[i];
+      WriteSized(install.game + name, kRealGameFileSizes[i], "player " + name);
+      WriteSized(install.mod + name, kRealGameFileSizes[i], "mod " + name);
     }
     CopyFileA((BuildFolder() + "stub_game.exe").c_str(), (install.mod + "game.exe").c_str(), FALSE);
     SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);

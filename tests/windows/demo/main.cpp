@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   Say("Wine runs the programs under code page " + std::to_string(GetACP()) +
       (GetACP() == 932 ? " (Japanese)." : ", not the Japanese 932: the boxes must read in Japanese all the same."));
   Say("A sample Diablo II installation in " + Utf8(install.game));
-  Say("  the player's game folder: Diablo II.exe, the 21 game files and the plug-ins PlugY.dll and D2Mod.dll");
+  Say("  the player's game folder: Diablo II.exe, the " + std::to_string(kGameFileCount) +
+      " game files and the plug-ins PlugY.dll and D2Mod.dll");
   Say("  the mod folder vh300r: the mod's own game files, its game.exe (a stand-in game), launcher.exe");
   Say("  and a save folder with one character");
   Say("");

@@ -3,32 +3,24 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "caller_trace.h"
 #include "files.h"
 
-const char* const kGameFileNames[21] = {
-    "Bnclient.dll", "D2Client.dll", "D2CMP.dll",   "D2Common.dll", "D2DDraw.dll",  "D2Direct3D.dll",  "D2Game.dll",
-    "D2Gdi.dll",    "D2Gfx.dll",    "D2Glide.dll", "D2Lang.dll",   "D2Launch.dll", "D2MCPClient.dll", "D2Multi.dll",
-    "D2Net.dll",    "D2Sound.dll",  "D2Win.dll",   "Fog.dll",      "Storm.dll",    "game.exe",        "Dizaz_D2.mpq"};
-
-const long long kRealGameFileSizes[21] = {331776, 1122304, 385024, 798720, 73728,  86016, 1204224,
-                                          32768,  81920,   90112,  73728,  176128, 73728, 204800,
-                                          61440,  61440,   184320, 241664, 405504, 73728, 308809728};
-const long long kRealPluginSizes[2] = {196608, 65536};
-
-std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[21],
+std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[kGameFileCount],
                                               const long long* plugin_sizes) {
   std::vector<GeneratedFile> files;
-  for (int i = 0; i < 21; ++i) files.push_back({kGameFileNames[i], owner + kGameFileNames[i], sizes[i]});
-  if (plugin_sizes) {
-    files.push_back({"PlugY.dll", owner + "PlugY.dll", plugin_sizes[0]});
-    files.push_back({"D2Mod.dll", owner + "D2Mod.dll", plugin_sizes[1]});
+  for (int i = 0; i < kGameFileCount; ++i) files.push_back({kGameFileNames[i], owner + kGameFileNames[i], sizes[i]});
+  for (int i = 0; plugin_sizes && i < kPluginCount; ++i) {
+    files.push_back({kPluginNames[i], owner + kPluginNames[i], plugin_sizes[i]});
   }
   return files;
 }
 
 bool WriteGeneratedFile(const std::string& folder, const GeneratedFile& file) {
-  bool plugin = file.name == "PlugY.dll" || file.name == "D2Mod.dll";
+  bool plugin = std::find(std::begin(kPluginNames), std::end(kPluginNames), file.name) != std::end(kPluginNames);
   return WriteGenerated(folder + file.name, file.seed, file.size) &&
          (plugin ? SetLocalWriteTime(folder + file.name, 2008, 3, 1, 12, 0)
                  : SetLocalWriteTime(folder + file.name, 2010, 6, 15, 12, 0));
@@ -85,7 +77,7 @@ void SampleInstallation::LayOut() {
 }
 
 void SampleInstallation::AddPlugins() const {
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
+  for (const char* plugin : kPluginNames) {
     WriteBytes(game + plugin, PlayerContents(plugin));
     SetLocalWriteTime(game + plugin, 2008, 3, 1, 12, 0);
   }
@@ -94,7 +86,7 @@ void SampleInstallation::AddPlugins() const {
 void SampleInstallation::MakeBackup() const {
   CreateDirectoryA(Backup().c_str(), nullptr);
   for (const char* name : kGameFileNames) CopyFileA((game + name).c_str(), (Backup() + name).c_str(), FALSE);
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) {
+  for (const char* plugin : kPluginNames) {
     CopyFileA((game + plugin).c_str(), (Backup() + plugin).c_str(), FALSE);
   }
 }
@@ -106,7 +98,7 @@ void SampleInstallation::PatchGame() const {
 
 void SampleInstallation::TakePlayersFilesOut() const {
   for (const char* name : kGameFileNames) DeleteFileA((game + name).c_str());
-  for (const char* plugin : {"PlugY.dll", "D2Mod.dll"}) DeleteFileA((game + plugin).c_str());
+  for (const char* plugin : kPluginNames) DeleteFileA((game + plugin).c_str());
 }
 
 void SampleInstallation::LeaveStaged() const {

@@ -1,7 +1,7 @@
 // A sample Diablo II installation for one test, in a fresh temporary folder, removed afterwards.
 //
-//   <temp>\Diablo II\                 the game folder: "Diablo II.exe" and the player's 21 game files
-//   <temp>\Diablo II\vh300r\          the mod folder: the mod's own 21 game files, dated 01/09/2004, its
+//   <temp>\Diablo II\                 the game folder: "Diablo II.exe" and the player's game files
+//   <temp>\Diablo II\vh300r\          the mod folder: the mod's own game files, dated 01/09/2004, its
 //                                     game.exe being the stub game dated 01/10/2004 local time, launcher.exe,
 //                                     its save folder, and the files the launcher switches by the player's
 //                                     preferences: PlugY_ver.ini, the overlay tables, the panel graphics,
@@ -18,6 +18,7 @@
 
 #include "backup.h"
 #include "driver.h"
+#include "game_files.h"
 
 // What a sample installation holds besides the player's game and the mod, laid out in this order.
 struct SampleOptions {
@@ -45,11 +46,11 @@ class SampleInstallation {
 
   // Gives the player the two plug-ins in the game folder.
   void AddPlugins() const;
-  // Lays out the backup a first start makes: the player's 21 game files and plug-ins in vh300r\backup.
+  // Lays out the backup a first start makes: the player's game files and plug-ins in vh300r\backup.
   void MakeBackup() const;
   // The player patches the game after the backup: game.exe gets new contents and the date 05/05/2011.
   void PatchGame() const;
-  // Takes the player's 21 game files and plug-ins out of the game folder, as the staging does first.
+  // Takes the player's game files and plug-ins out of the game folder, as the staging does first.
   void TakePlayersFilesOut() const;
   // Lays the game folder out as a start leaves it staged: the player's game files and plug-ins out, the
   // mod's three start-up files in. No record of the staging is written: an older launcher kept none, and
@@ -93,9 +94,6 @@ ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>
 [[nodiscard]] bool KillWhileTheGameRuns(const SampleInstallation& install,
                                         std::source_location where = std::source_location::current());
 
-// The 21 game files by the names a player's installation carries them.
-extern const char* const kGameFileNames[21];
-
 // A file with generated contents (see WriteGenerated): its name, and the seed and size its bytes follow
 // from.
 struct GeneratedFile {
@@ -104,14 +102,10 @@ struct GeneratedFile {
   long long size;
 };
 
-// About the sizes of a real installation's 21 game files, in the order of kGameFileNames, about 300 MB
-// in all, most of it the archive; and of the two plug-ins, PlugY.dll then D2Mod.dll.
-extern const long long kRealGameFileSizes[21];
-extern const long long kRealPluginSizes[2];
-
-// The player's 21 game files (then the plug-ins, when `plugin_sizes` is given) with these sizes, each
-// seeded by `owner` and its name, so that no two files are alike.
-std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[21],
+// The player's game files (then the plug-ins, when `plugin_sizes` is given) with these sizes, in the
+// orders of kGameFileNames and kPluginNames, each seeded by `owner` and its name, so that no two files
+// are alike.
+std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[kGameFileCount],
                                               const long long* plugin_sizes = nullptr);
 // Writes `file` into `folder` under its name, dated as a player's installation dates it: game.exe
 // 06/15/2010, the plug-ins 03/01/2008, every other file 06/15/2010 too.

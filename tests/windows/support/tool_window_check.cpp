@@ -42,7 +42,8 @@ void RunningTool::Press(int id, std::source_location where) {
 MessageBoxSeen RunningTool::AnswerBox(std::source_location where) {
   CallerTrace trace(where);
   MessageBoxSeen seen;
-  EXPECT_TRUE(AnswerMessageBox(Id(), IDOK, &seen));
+  EXPECT_TRUE(AnswerMessageBox(Id(), IDOK, &seen)) << program_name_ << " showed no box with an OK button within "
+                                                   << Scaled(15000) << " ms; saw " << testing::PrintToString(seen);
   return seen;
 }
 
