@@ -24,8 +24,16 @@ constexpr long long kFolder = -2;
 // root. Trailing backslashes are ignored, so ".\\backup\\" probes the folder itself.
 long long FileSize(const std::string& path);
 
-// Read-only files are kept as Windows keeps them, on every host: no function here writes or replaces a file
-// that has the read-only attribute (Wine would let a rename replace one, and write one when run as root).
+// Read-only files are kept as Windows keeps them, on every host: no function here writes, replaces or
+// deletes a file that has the read-only attribute (Wine would let a rename replace one, and write one when
+// run as root).
+//
+// A file held by another program for a moment (a virus scanner or an indexer looks at a file just
+// written) is waited for: a copy, rename, deletion or open for writing that meets it is tried again for
+// about a second before it counts as failed. Nothing waits when nothing is held.
+
+// Whether `path` is a file with the read-only attribute.
+bool IsReadOnly(const std::string& path);
 
 // Copies `from` to `to`, replacing an existing `to`; the copy keeps the last-write time of `from`.
 // False when the copy fails (missing source, a read-only or locked target, a missing target folder).
@@ -48,9 +56,10 @@ bool MoveFileOver(const std::string& from, const std::string& to);
 constexpr char kUnfinishedCopySuffix[] = ".vhcopy";
 std::string UnfinishedCopyOf(const std::string& target);
 
-// Copies `from` under the temporary name of `to` and writes the copy out to the disk; `to` itself is not
-// touched. False, with nothing left under the temporary name, when the copy fails (missing source, a full
-// disk, a missing folder).
+// Copies `from` under the temporary name of `to` and writes the copy out to the disk, a copy that took
+// its source's read-only attribute as any other, so that a power cut never brings back a copy in its
+// place whose data was lost; `to` itself is not touched. False, with nothing left under the temporary
+// name, when the copy fails (missing source, a full disk, a missing folder).
 bool StartWholeCopy(const std::string& from, const std::string& to);
 // Moves the finished copy of `to` into place, replacing `to`. False, with nothing left under the
 // temporary name and `to` as it was, when `to` cannot be replaced.
@@ -76,7 +85,9 @@ bool OverwriteStartWhole(const std::string& path, std::string_view bytes);
 // Deletes a file. False for a missing, read-only or locked file, and for a folder.
 bool RemoveFile(const std::string& path);
 // Clears the read-only attribute of a file the programs made themselves (a backup copy, a save
-// generation, an unfinished copy), which a copy takes from its source, so that it can be replaced.
+// generation, an unfinished copy, a file the launcher switches), which a copy takes from its source, so
+// that it can be replaced; and of a file of the player's that the launcher is about to take out of the
+// game folder, once the backup holds its copy.
 void MakeOwnFileWritable(const std::string& path);
 // Deletes a file the programs made themselves, read-only or not. False for a missing or locked file, and
 // for a folder.

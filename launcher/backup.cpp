@@ -28,6 +28,17 @@ bool IsBackupCopy(const std::string& name) {
          platform::ListedLastWriteSeconds(kGameFolder + name) == platform::ListedLastWriteSeconds(kBackupFolder + name);
 }
 
+// Whether the backup's `name` is no copy of the game folder's file of that name: last written when that
+// one was (to the two seconds a FAT disk keeps), but of another size, as an empty or cut-short copy is (an
+// older launcher's, a disk error's), which carries its source's time. Where the times differ, as after a
+// patch, the backup's file is an older copy, and is kept; so is one that merely shares the day.
+bool IsNoCopy(const std::string& name) {
+  long long backup = platform::FileSize(kBackupFolder + name), game = platform::FileSize(kGameFolder + name);
+  int64_t apart =
+      platform::ListedLastWriteSeconds(kBackupFolder + name) - platform::ListedLastWriteSeconds(kGameFolder + name);
+  return backup >= 0 && game >= 0 && backup != game && apart >= -2 && apart <= 2;
+}
+
 // How the game folder stands, judged on the whole folder.
 struct GameFolderState {
   // The only game files in it are the mod's start-up files: staged, by this launcher or by an earlier
@@ -46,10 +57,13 @@ struct GameFolderState {
 GameFolderState JudgeGameFolder() {
   GameFolderState state;
   int present = 0, startup = 0, ours = 0;
+  bool whole = CountMissingGameFiles(kGameFolder) == 0;
   for (const GameFile& file : GameFileSet) {
     if (platform::FileSize(std::string(kGameFolder) + file.probed) == platform::kMissing) continue;
     ++present;
-    if (IsModStartupCopy(kModFolder, kGameFolder, file.probed)) {
+    // In a folder that holds every game file, a file with the mod's bytes whose backup copy went bad (the
+    // same last-write time, another size) is the player's stock file, whose backup must be made again.
+    if (IsModStartupCopy(kModFolder, kGameFolder, file.probed) && !(whole && IsNoCopy(file.probed))) {
       ++startup;
     } else if (IsBackupCopy(file.probed)) {
       ++ours;
@@ -70,17 +84,6 @@ GameFolderState JudgeGameFolder() {
   state.launchers_own = startup + ours == present && plugins_ours;
   if (!state.launchers_own) platform::RemoveOwnFile(kStagingRecord);
   return state;
-}
-
-// Whether the backup's `name` is no copy of the game folder's file of that name: last written when that
-// one was (to the two seconds a FAT disk keeps), but of another size, as an empty or cut-short copy is (an
-// older launcher's, a disk error's), which carries its source's time. Where the times differ, as after a
-// patch, the backup's file is an older copy, and is kept; so is one that merely shares the day.
-bool IsNoCopy(const std::string& name) {
-  long long backup = platform::FileSize(kBackupFolder + name), game = platform::FileSize(kGameFolder + name);
-  int64_t apart =
-      platform::ListedLastWriteSeconds(kBackupFolder + name) - platform::ListedLastWriteSeconds(kGameFolder + name);
-  return backup >= 0 && game >= 0 && backup != game && apart >= -2 && apart <= 2;
 }
 
 // How many of the 21 game files the backup lacks. A backup file that is no copy of the game folder's
@@ -131,6 +134,20 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
   return StepOutcome::kContinue;
 }
 
+// A game folder copied from a CD or a backup disc keeps the read-only attribute of its files, which the
+// staging must take out all the same. The attribute is cleared only of the player's files whose copies the
+// backup holds (the same size and last-write time), just before they go; the backup's copies keep it, and
+// the restore brings each file back with its bytes, its time and its attribute. A read-only file the
+// backup holds no copy of stays, and is refused as before.
+void MakeBackedUpFilesWritable() {
+  auto release = [](const char* name) {
+    std::string path = std::string(kGameFolder) + name;
+    if (platform::IsReadOnly(path) && IsBackupCopy(name)) platform::MakeOwnFileWritable(path);
+  };
+  for (const GameFile& file : GameFileSet) release(file.probed);
+  for (const Plugin& plugin : PluginPair) release(plugin.probed);
+}
+
 }  // namespace
 
 StepOutcome SecureBackup() {
@@ -173,6 +190,8 @@ StepOutcome StageGameFolder() {
     Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::kStop;
   }
+  MakeBackedUpFilesWritable();
+  MakeStartupCopiesWritable(kModFolder, kGameFolder);
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
   if (InstallStartupFiles(kModFolder, kGameFolder) > 0) {
@@ -183,6 +202,7 @@ StepOutcome StageGameFolder() {
 }
 
 void RestoreGameFolder() {
+  MakeStartupCopiesWritable(kModFolder, kGameFolder);
   int plugins_failed = CopyPluginPair(kBackupFolder, kGameFolder);
   int failed = CopyGameFiles(kBackupFolder, kGameFolder);
   if (failed > 0) Tell(RestoreErrorText(failed));

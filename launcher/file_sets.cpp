@@ -105,8 +105,27 @@ bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, con
   return false;
 }
 
+void MakeStartupCopiesWritable(const std::string& mod, const std::string& folder) {
+  for (const StartupFile& file : StartupFileSet) {
+    std::string copy = folder + file.target;
+    if (platform::IsReadOnly(copy) && IsModStartupCopy(mod, folder, file.target)) platform::MakeOwnFileWritable(copy);
+  }
+}
+
+namespace {
+
+// A whole copy of the mod's start-up file `from` into `to`, made writable before it takes its place: it is
+// the launcher's own, which the restore takes out again, even where the mod came read-only (from a CD).
+bool InstallStartupCopy(const std::string& from, const std::string& to) {
+  if (!platform::StartWholeCopy(from, to)) return false;
+  platform::MakeOwnFileWritable(platform::UnfinishedCopyOf(to));
+  return platform::FinishWholeCopy(to);
+}
+
+}  // namespace
+
 int InstallStartupFiles(const std::string& source, const std::string& target) {
-  return FailedCopies(StartupFileSet, source, target, platform::CopyFileWhole);
+  return FailedCopies(StartupFileSet, source, target, InstallStartupCopy);
 }
 
 int CopyPluginPair(const std::string& source, const std::string& target) {

@@ -93,7 +93,12 @@ bool IsModStartupCopy(const std::string& mod, const std::string& folder, const s
 // `mod` in place of another file of that name: `game` holds the mod's file, byte for byte, where `backup`
 // holds a different one.
 bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, const std::string& backup);
-// Copies the three start-up files, each a whole copy; returns how many of the 3 copies failed.
+// Clears the read-only attribute of each start-up file in `folder` that is byte for byte the one of `mod`
+// under its target name: the launcher's own copy, which an earlier version let take the attribute of a mod
+// copied from a CD, and which the launcher replaces or takes out again.
+void MakeStartupCopiesWritable(const std::string& mod, const std::string& folder);
+// Copies the three start-up files, each a whole copy without the read-only attribute (the launcher's own,
+// which it takes out again); returns how many of the 3 copies failed.
 int InstallStartupFiles(const std::string& source, const std::string& target);
 // Copies the plug-ins, each a whole copy; a plug-in the source lacks is simply not copied. Returns how
 // many of the plug-ins the source has could not be copied.

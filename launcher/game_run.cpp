@@ -21,7 +21,9 @@ StepOutcome WriteItemRatioFile() {
     bytes += static_cast<char>(HexValue(std::string("$") + entry) & 0xFF);
   }
   // The whole file is the table: a longer one left behind must not reach the game with stray bytes after
-  // it, nor a half-written one with the old bytes after the new.
+  // it, nor a half-written one with the old bytes after the new. It is the launcher's own, even where one
+  // came read-only with the mod.
+  platform::MakeOwnFileWritable(ItemRatioFile());
   platform::WriteFileWhole(ItemRatioFile(), bytes);
   return StepOutcome::kContinue;
 }
@@ -38,6 +40,6 @@ void RunGame(const GameArguments& arguments, platform::FolderLock& turn) {
 
   turn.Take();
   if (CountGameWindows(platform::VisibleWindowTitles()) != 0) return;
-  platform::RemoveFile(ItemRatioFile());
+  platform::RemoveOwnFile(ItemRatioFile());
   RestoreGameFolder();
 }

@@ -7,10 +7,20 @@
 #include "messages.h"
 #include "platform.h"
 
+namespace {
+
+// Copies `from` over `to`, a file the launcher switches at every start and so its own, even where it came
+// read-only with the mod (a mod folder copied from a CD keeps the attribute).
+void SwitchTo(const std::string& from, const std::string& to) {
+  platform::MakeOwnFileWritable(to);
+  platform::CopyFileWhole(from, to);
+}
+
+}  // namespace
+
 void SelectOverlayTable(const Preferences& preferences) {
-  platform::CopyFileWhole(
-      std::string(kExcelFolder) + (preferences.UseCharacterAuraGraphics ? "Overlay_1.txt" : "Overlay_0.txt"),
-      std::string(kExcelFolder) + "Overlay.txt");
+  SwitchTo(std::string(kExcelFolder) + (preferences.UseCharacterAuraGraphics ? "Overlay_1.txt" : "Overlay_0.txt"),
+           std::string(kExcelFolder) + "Overlay.txt");
 }
 
 void SwitchPanelGraphics(const Preferences& preferences) {
@@ -25,9 +35,8 @@ void SwitchPanelGraphics(const Preferences& preferences) {
 }
 
 void SelectClientVariant(const Preferences& preferences) {
-  platform::CopyFileWhole(
-      std::string(kModFolder) + (preferences.NopickIsDefault ? "D2Client_npk.dll" : "D2Client_org.dll"),
-      std::string(kModFolder) + "D2Client.dll");
+  SwitchTo(std::string(kModFolder) + (preferences.NopickIsDefault ? "D2Client_npk.dll" : "D2Client_org.dll"),
+           std::string(kModFolder) + "D2Client.dll");
 }
 
 void EnableUseFile() { platform::RenameFile(std::string(kLocalFolder) + "USE.xxx", std::string(kLocalFolder) + "USE"); }
@@ -36,8 +45,14 @@ StepOutcome InstallGraphicsLibrary() {
   int64_t written = platform::ListedLastWriteSeconds("D2Gfx.dll");
   // The copy gets the earlier time before it takes the library's place, so D2Gfx.dll is never there with
   // korrin.dll's time.
+  // D2Gfx.dll is the launcher's own, even where it came read-only with the mod, and so is the copy,
+  // which takes korrin.dll's attribute.
+  platform::MakeOwnFileWritable("D2Gfx.dll");
   bool copied = platform::StartWholeCopy(std::string(kKorrinFolder) + "korrin.dll", "D2Gfx.dll");
-  if (copied) platform::SetLastWriteSeconds(platform::UnfinishedCopyOf("D2Gfx.dll"), written);
+  if (copied) {
+    platform::MakeOwnFileWritable(platform::UnfinishedCopyOf("D2Gfx.dll"));
+    platform::SetLastWriteSeconds(platform::UnfinishedCopyOf("D2Gfx.dll"), written);
+  }
   if (!copied || !platform::FinishWholeCopy("D2Gfx.dll")) {
     Tell(MessageCatalogue::MsgInitError);
     return StepOutcome::kStop;

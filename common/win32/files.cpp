@@ -54,6 +54,39 @@ bool IsReadOnlyFile(const std::string& path) {
          (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+// A scanner or an indexer opens a file that was just written for a fraction of a second, and a rename,
+// a deletion or a copy that meets it fails. Such a failure is tried again for about a second before it
+// counts; a file held for longer fails as before. Nothing waits when nothing is held: only these errors
+// are tried again, never a missing name, an existing target or a folder where a file should be.
+constexpr DWORD kHeldForAMomentMs = 1000;
+constexpr DWORD kTryAgainAfterMs = 50;
+
+// Whether `error`, met on `path`, may be a hold that passes: a sharing or lock violation; or access denied
+// to a file that is neither a folder nor read-only, or that Windows keeps for a moment after another
+// program deleted it. A folder or a read-only file stays denied.
+bool MayPass(DWORD error, const std::string& path) {
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return true;
+  if (error != ERROR_ACCESS_DENIED) return false;
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError() == ERROR_ACCESS_DENIED;
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+// Runs `attempt` on `path` (true when it succeeded) until it succeeds, fails for another reason than a
+// hold that may pass, or has been tried for about a second. The last error stays for the caller to read.
+template <typename Attempt>
+bool TriedAgainWhileHeld(const std::string& path, Attempt attempt) {
+  for (DWORD waited = 0;; waited += kTryAgainAfterMs) {
+    if (attempt()) return true;
+    DWORD error = GetLastError();
+    if (waited >= kHeldForAMomentMs || !MayPass(error, path)) {
+      SetLastError(error);
+      return false;
+    }
+    Sleep(kTryAgainAfterMs);
+  }
+}
+
 }  // namespace
 
 long long FileSize(const std::string& path) {
@@ -77,13 +110,20 @@ long long FileSize(const std::string& path) {
   return SizeOf(found);
 }
 
+bool IsReadOnly(const std::string& path) { return IsReadOnlyFile(path); }
+
 bool CopyFileOver(const std::string& from, const std::string& to) {
-  return !IsReadOnlyFile(to) && CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE;
+  return !IsReadOnlyFile(to) && TriedAgainWhileHeld(to, [&] { return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE; });
 }
 
-bool RenameFile(const std::string& from, const std::string& to) { return MoveFileA(from.c_str(), to.c_str()) != FALSE; }
+bool RenameFile(const std::string& from, const std::string& to) {
+  return TriedAgainWhileHeld(from, [&] { return MoveFileA(from.c_str(), to.c_str()) != FALSE; });
+}
 
-bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != FALSE; }
+bool RemoveFile(const std::string& path) {
+  // A read-only file is refused at once, as Windows refuses it: no wait can change that.
+  return !IsReadOnlyFile(path) && TriedAgainWhileHeld(path, [&] { return DeleteFileA(path.c_str()) != FALSE; });
+}
 
 void MakeOwnFileWritable(const std::string& path) {
   // A copy takes its source's attributes; a read-only one is still ours to replace or delete.
@@ -94,20 +134,22 @@ void MakeOwnFileWritable(const std::string& path) {
 
 bool RemoveOwnFile(const std::string& path) {
   MakeOwnFileWritable(path);
-  return DeleteFileA(path.c_str()) != FALSE;
+  return RemoveFile(path);
 }
 
 bool CanBeMoved(const std::string& path) {
   // A rename or a deletion opens the file for deleting, sharing it with every other opener; that open is
   // refused while another program holds the file without sharing its deletion.
-  return !IsReadOnlyFile(path) &&
-         KernelHandle(CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr))
-             .IsOpen();
+  return !IsReadOnlyFile(path) && TriedAgainWhileHeld(path, [&] {
+    return KernelHandle(CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr))
+        .IsOpen();
+  });
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
-  return !IsReadOnlyFile(to) && MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+  return !IsReadOnlyFile(to) &&
+         TriedAgainWhileHeld(to, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE; });
 }
 
 std::string UnfinishedCopyOf(const std::string& target) { return target + kUnfinishedCopySuffix; }
@@ -115,12 +157,27 @@ std::string UnfinishedCopyOf(const std::string& target) { return target + kUnfin
 namespace {
 
 // Writes out to the disk what the system still holds of a finished copy, so that a power cut after the
-// copy has taken its target's place cannot leave the target at full size with its tail never written.
-// False when that fails (a disk that fills up only now). A copy that cannot be opened for writing (it
-// took its source's read-only attribute) is left to the system.
+// copy has taken its target's place cannot leave the target at full size with its data never written
+// (a power cut keeps the renames, which the file system journals, and loses the data it had not yet
+// written: the file comes back full of zero bytes). A copy that took its source's read-only attribute
+// cannot be opened for writing: the attribute is cleared for the moment of the flush and set again, so
+// a read-only file is written out as any other. False when that fails (a disk that fills up only now, a
+// copy that cannot be opened): the copy then never takes its target's place.
 bool WrittenOut(const std::string& path) {
-  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-  return !file.IsOpen() || FlushFileBuffers(file.Get()) != FALSE;
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  if (read_only && !SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) return false;
+  bool written = false;
+  {
+    KernelHandle file;
+    TriedAgainWhileHeld(path, [&] {
+      file = KernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+      return file.IsOpen();
+    });
+    written = file.IsOpen() && FlushFileBuffers(file.Get()) != FALSE;
+  }
+  if (read_only && !SetFileAttributesA(path.c_str(), attributes)) return false;
+  return written;
 }
 
 }  // namespace
@@ -252,24 +309,33 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
 File::File(const std::string& path, OpenMode mode) {
   if (mode != OpenMode::kRead && IsReadOnlyFile(path)) return;
   HANDLE file = INVALID_HANDLE_VALUE;
-  switch (mode) {
-    case OpenMode::kRead:
-      file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-      break;
-    case OpenMode::kUpdate:
-      file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-      break;
-    case OpenMode::kCreate:
-      file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-      // CREATE_ALWAYS fails on an existing hidden or system file; emptying it in place still works.
-      if (file == INVALID_HANDLE_VALUE) {
-        file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
+  auto open = [&] {
+    switch (mode) {
+      case OpenMode::kRead:
+        file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        break;
+      case OpenMode::kUpdate:
+        file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
-      }
-      break;
+        break;
+      case OpenMode::kCreate:
+        file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+        // CREATE_ALWAYS fails on an existing hidden or system file; emptying it in place still works.
+        if (file == INVALID_HANDLE_VALUE) {
+          file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, TRUNCATE_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        }
+        break;
+    }
+    return file != INVALID_HANDLE_VALUE;
+  };
+  // A file about to be written may be held for a moment as any other; a file only read is not waited for.
+  if (mode == OpenMode::kRead) {
+    open();
+  } else {
+    TriedAgainWhileHeld(path, open);
   }
   if (file != INVALID_HANDLE_VALUE) handle_ = file;
 }

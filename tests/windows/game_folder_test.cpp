@@ -672,4 +672,156 @@ TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {
   EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
 }
 
+// A game folder or a mod folder copied from a CD or a backup disc keeps the read-only attribute of every
+// file. The game runs all the same, at the first start and at the next, and afterwards the game folder is
+// the player's byte for byte, time for time and attribute for attribute; the mod folder holds what a start
+// on writable files leaves, and every file the launcher does not switch at each start keeps its attribute.
+TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
+  auto game_files = [](const SampleInstallation& install) {
+    for (const char* name : kGameFileNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
+    for (const char* name : {"PlugY.dll", "D2Mod.dll", "Diablo II.exe"}) {
+      SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+  };
+  auto mod_folder = [](const SampleInstallation& install) { MakeFilesReadOnly(install.mod); };
+  auto startup_files = [](const SampleInstallation& install) {
+    for (const char* name : {"Bnclient.dll", "D2Client.dll", "game.exe"}) {
+      SetFileAttributesA((install.mod + name).c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+  };
+  struct Case {
+    const char* name;
+    std::vector<void (*)(const SampleInstallation&)> read_only;
+  } const cases[] = {
+      {"the player's game files and plug-ins", {game_files}},
+      {"the whole mod folder", {mod_folder}},
+      {"the mod's start-up files", {startup_files}},
+      {"the game folder and the mod folder", {game_files, mod_folder}},
+  };
+  // The two starts of a player who plays: the first backs up at the welcome box's Yes, the next asks nothing.
+  auto two_starts = [](const SampleInstallation& install, std::source_location where = std::source_location::current()) {
+    CallerTrace trace(where);
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      LauncherRun launcher(install);
+      if (start == 1) launcher.Expect(WelcomeText(), kYesNo, IDYES);
+      StubGameStart game = launcher.Game(start);
+      ASSERT_NE(game.process_id, 0u) << "the game did not run";
+      EndStubGame(game.process_id);
+      launcher.ExpectEnd();
+    }
+  };
+  LongGames long_games;
+  Contents mod_as_on_writable_files;
+  {
+    SampleInstallation install;
+    install.AddPlugins();
+    two_starts(install);
+    mod_as_on_writable_files = TreeContents(install.mod);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleInstallation install;
+    install.AddPlugins();
+    for (auto make_read_only : c.read_only) make_read_only(install);
+    std::string game_before = Snapshot(install.game, false);
+    std::set<std::string> mod_read_only = ReadOnlyFiles(install.mod);
+    two_starts(install);
+    EXPECT_EQ(Snapshot(install.game, false), game_before);
+    EXPECT_FALSE(Exists(install.StagingRecord()));
+    EXPECT_EQ(TreeContents(install.mod), mod_as_on_writable_files);
+    // The files the launcher switches at every start are its own; every other file of the mod's that is
+    // still there under its name (the panel graphics and the USE file are renamed) keeps its attribute.
+    for (const char* switched : {"D2Gfx.dll", "D2Client.dll", "Data\\Global\\Excel\\Overlay.txt"}) {
+      mod_read_only.erase(switched);
+    }
+    std::set<std::string> still_read_only = ReadOnlyFiles(install.mod);
+    for (const std::string& name : mod_read_only) {
+      if (Exists(install.mod + name)) {
+        EXPECT_EQ(still_read_only.count(name), 1u) << name;
+      }
+    }
+    EXPECT_EQ(ReadOnlyFiles(install.Backup()).size(), c.read_only[0] == game_files ? 23u : 0u)
+        << "the backup keeps the attribute of the player's files";
+  }
+}
+
+// A read-only file of the player's that the backup holds no copy of (a newer file, the backup kept older
+// at the player's No) cannot be taken out: the staging refuses with the copy error, as the player's
+// Windows refuses the deletion.
+TEST(ReadOnlyFilesTest, AReadOnlyFileTheBackupHasNoCopyOfIsRefused) {
+  SampleInstallation install;
+  install.MakeBackup();
+  WriteBytes(install.game + "D2Client.dll", "newer D2Client.dll\r\n");
+  SetLocalWriteTime(install.game + "D2Client.dll", 2011, 5, 5, 12, 0);
+  SetFileAttributesA((install.game + "D2Client.dll").c_str(), FILE_ATTRIBUTE_READONLY);
+  LauncherRun launcher(install);
+  launcher.Expect(MessageCatalogue::MsgCopyError, kOk, IDOK);
+  launcher.ExpectEnd();
+  EXPECT_EQ(ReadBytes(install.game + "D2Client.dll"), "newer D2Client.dll\r\n");
+  EXPECT_EQ(ReadOnlyFiles(install.game), std::set<std::string>{"D2Client.dll"});
+  EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 0u);
+}
+
+// A stale record, the player's own Bnclient.dll the stock one the mod ships, and its backup copy gone bad
+// (emptied, its time kept): the folder is the player's, the welcome box comes, and Yes backs it up again
+// and plays, where each start used to end with the set backup error.
+TEST(GameCycleTest, AStockStartupFileWhoseBackupWentBadIsBackedUpAgain) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.MakeBackup();
+  std::string stock = install.game + "Bnclient.dll";
+  ASSERT_TRUE(CopyFileA((install.mod + "Bnclient.dll").c_str(), stock.c_str(), FALSE));
+  SetLocalWriteTime(stock, 2010, 6, 15, 12, 0);
+  WriteBytes(install.Backup() + "Bnclient.dll", "");
+  SetLocalWriteTime(install.Backup() + "Bnclient.dll", 2010, 6, 15, 12, 0);
+  WriteBytes(install.StagingRecord(), "left by a start killed during the game\r\n");
+  std::string before = Snapshot(install.game, false);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    LauncherRun launcher(install);
+    if (start == 1) launcher.Expect(WelcomeText(), kYesNo, IDYES);
+    StubGameStart game = launcher.Game(start);
+    ASSERT_NE(game.process_id, 0u) << "the game did not run";
+    EndStubGame(game.process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), before);
+  }
+  EXPECT_EQ(ReadBytes(install.Backup() + "Bnclient.dll"), SampleInstallation::ModContents("Bnclient.dll"));
+}
+
+// A virus scanner or an indexer holds a file the launcher is about to take out or replace, for a moment:
+// the launcher waits for it, and the start goes on.
+TEST(GameCycleTest, AFileHeldForAMomentIsWaitedFor) {
+  struct Held {
+    const char* name;
+    std::string (*path)(const SampleInstallation&);
+  } const cases[] = {
+      {"the player's D2Client.dll, which the staging takes out",
+       [](const SampleInstallation& install) { return install.game + "D2Client.dll"; }},
+      {"the mod's D2Gfx.dll, which the graphics library replaces",
+       [](const SampleInstallation& install) { return install.mod + "D2Gfx.dll"; }},
+  };
+  for (const Held& held : cases) {
+    SCOPED_TRACE(held.name);
+    LongGames long_games;
+    SampleInstallation install;
+    install.MakeBackup();
+    std::string before = Snapshot(install.game, false);
+    auto holder = std::make_unique<LockedFile>(held.path(install));
+    ASSERT_TRUE(holder->IsOpen());
+    LauncherRun launcher(install);
+    // The record is written just before the staging's first change: from there the launcher meets the
+    // held file within a few milliseconds, and finds it held for 300 more.
+    ASSERT_TRUE(WaitUntil([&] { return Exists(install.StagingRecord()); }, 10000));
+    Sleep(300);
+    holder.reset();
+    StubGameStart game = launcher.Game();
+    ASSERT_NE(game.process_id, 0u) << "the start did not go on";
+    EndStubGame(game.process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), before);
+  }
+}
+
 }  // namespace game_folder_test

@@ -8,7 +8,15 @@
 // folders held, the result.
 //
 // KILL_MOMENTS sets how many moments each start is killed at (2 unless set); scripts/kill-anywhere runs
-// the full set.
+// the full set. KILL_READ_ONLY=1 gives the player's game files and plug-ins the read-only attribute, as a
+// game folder copied from a CD has them; the game folder must then come back attribute for attribute too.
+//
+// A power cut: run under strace (tests/windows/with_strace, which names its record in VH_STRACE_LOG), a
+// kill cuts the power too. A power cut keeps what the file system journals (creations, renames,
+// deletions, sizes) and loses the data not yet written out to the disk: after each kill, every file of
+// the installation whose data was written since it was last written out, as the record of the system
+// calls tells, is made all zero bytes, its size, time and attributes kept. VH_POWER_CUT_IGNORE_FLUSH=1
+// takes the record as a build that never writes a copy out would leave it.
 #include <windows.h>
 // After windows.h.
 #include <gtest/gtest.h>
@@ -16,7 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver.h"
@@ -25,6 +35,7 @@
 #include "platform.h"
 #include "plugy_user_template.h"
 #include "text.h"
+#include "unflushed_files.h"
 
 namespace kill_anywhere_test {
 
@@ -82,11 +93,19 @@ void EndChildrenOf(const RunningProgram& launcher) {
 
 // Whether something still holds `path` so that it cannot be replaced: under Wine, the image of a game
 // killed while it was being started can stay open in Wine's server after every process is gone.
+// A read-only file (the player's, copied from a CD) is looked at with its attribute cleared for the
+// moment, as an open for writing is what is refused while the image is held.
 bool HeldOpen(const std::string& path) {
-  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                                nullptr));
-  return !file.IsOpen() && Exists(path);
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  if (read_only) SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  bool held = !KernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE | DELETE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        0, nullptr))
+                   .IsOpen() &&
+              Exists(path);
+  if (read_only) SetFileAttributesA(path.c_str(), attributes);
+  return held;
 }
 
 // The mod folder as the game and the next start rely on it: every file and folder under it but the backup
@@ -140,6 +159,119 @@ std::string Temporaries(const ModState& state) {
   }
   return names;
 }
+
+// ---- The power cut ----
+
+bool Set(const char* variable) {
+  const char* value = getenv(variable);
+  return value && *value && strcmp(value, "0") != 0;
+}
+
+// Makes `path` hold as many zero bytes as it held bytes, its last-write time and attributes kept: what a
+// power cut brings back of a file whose data was not yet on the disk.
+bool ZeroOut(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  bool zeroed = false;
+  {
+    KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    FILETIME written;
+    LARGE_INTEGER size;
+    if (file.IsOpen() && GetFileTime(file.Get(), nullptr, nullptr, &written) && GetFileSizeEx(file.Get(), &size)) {
+      std::string zeros(1 << 16, '\0');
+      zeroed = true;
+      for (LONGLONG left = size.QuadPart; left > 0 && zeroed;) {
+        DWORD part = static_cast<DWORD>(std::min<LONGLONG>(left, zeros.size())), done = 0;
+        zeroed = WriteFile(file.Get(), zeros.data(), part, &done, nullptr) && done == part;
+        left -= part;
+      }
+      zeroed = zeroed && SetFileTime(file.Get(), nullptr, nullptr, &written);
+    }
+  }
+  SetFileAttributesA(path.c_str(), attributes);
+  return zeroed;
+}
+
+// The records of the system calls that tests/windows/with_strace keeps, one of the programs and one of
+// Wine's server, when this program runs under it.
+class PowerCut {
+ public:
+  PowerCut() {
+    const char* logs = getenv("VH_STRACE_LOGS");
+    if (!logs || !*logs) return;
+    logs_ = "Z:" + std::string(logs) + "\\";
+    std::replace(logs_.begin(), logs_.end(), '/', '\\');
+  }
+  bool On() const { return !logs_.empty(); }
+
+  // Where the records of a start begin: what they hold so far is older.
+  void Mark() {
+    marks_.clear();
+    for (const char* name : kRecords) marks_.push_back(Size(logs_ + name));
+  }
+
+  // Cuts the power over `install`, whose launcher has just been killed: once the records have stopped
+  // growing, every file of the game folder's tree whose data was not written out is zeroed. Returns what
+  // it did, for the row.
+  std::string Cut(const SampleInstallation& install) {
+    std::vector<long long> sizes(std::size(kRecords), -1);
+    (void)WaitUntil([&] {
+      bool still = true;
+      for (size_t i = 0; i < sizes.size(); ++i) {
+        long long now = Size(logs_ + kRecords[i]);
+        still = still && now == sizes[i];
+        sizes[i] = now;
+      }
+      return still;
+    }, 10000, 300);
+    std::vector<std::string> records;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      if (sizes[i] < marks_[i]) return "; the power cut found no record of the start";
+      records.push_back(Tail(logs_ + kRecords[i], marks_[i], sizes[i]));
+    }
+    // The anchor, in Unix form: the installation's own folder and the game folder in it.
+    std::string root = install.game.substr(0, install.game.size() - 1);
+    std::string anchor = "/" + root.substr(root.rfind('\\', root.rfind('\\') - 1) + 1) + "/";
+    std::replace(anchor.begin(), anchor.end(), '\\', '/');
+    std::vector<std::string> lost = UnflushedFiles(InTimeOrder({records[0], records[1]}), anchor,
+                                                   !Set("VH_POWER_CUT_IGNORE_FLUSH"));
+    std::string names;
+    for (std::string file : lost) {
+      std::replace(file.begin(), file.end(), '/', '\\');
+      if (ZeroOut(install.game + file)) names += (names.empty() ? "" : ", ") + file;
+    }
+    return names.empty() ? "; the power cut lost no data" : "; the power cut zeroed " + names;
+  }
+
+ private:
+  static long long Size(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return static_cast<long long>(data.nFileSizeHigh) << 32 | data.nFileSizeLow;
+  }
+  // The bytes of `path` from `from` to `to`.
+  static std::string Tail(const std::string& path, long long from, long long to) {
+    std::string bytes(static_cast<size_t>(to - from), '\0');
+    KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  0, nullptr));
+    LARGE_INTEGER at;
+    at.QuadPart = from;
+    DWORD got = 0;
+    if (!file.IsOpen() || !SetFilePointerEx(file.Get(), at, nullptr, FILE_BEGIN) ||
+        !ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr)) {
+      return "";
+    }
+    bytes.resize(got);
+    return bytes;
+  }
+
+  static constexpr const char* kRecords[] = {"programs.log", "server.log"};
+  std::string logs_;
+  std::vector<long long> marks_;
+};
+
+// ---- The installation ----
 
 // The libraries the preferences copy within the mod folder: a few megabytes each, so that a kill can land
 // inside each copy.
@@ -216,8 +348,10 @@ class KillBench {
                 std::to_string(static_cast<int>(moment.ms)) + " ms",
             "", "", false};
     std::string note;
+    if (power_cut_.On()) power_cut_.Mark();
     Run(kind, &moment, nullptr, &note);
     row.held = Describe() + note;
+    if (power_cut_.On()) row.held += power_cut_.Cut(install_);
 
     std::string wine;
     if (HeldOpen(install_.game + "game.exe")) {
@@ -241,13 +375,17 @@ class KillBench {
   void Prepare(StartKind kind) {
     if (!known_good_) {
       for (const std::string& name : FolderFileNames(install_.game)) {
-        if (name != "Diablo II.exe") DeleteFileA((install_.game + name).c_str());
+        if (name == "Diablo II.exe") continue;
+        SetFileAttributesA((install_.game + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA((install_.game + name).c_str());
       }
       RemoveTree(install_.Backup());
       CreateDirectoryA(install_.Backup().c_str(), nullptr);
       for (const GeneratedFile& file : players_) {
-        WriteGeneratedFile(install_.game, file);
-        WriteGeneratedFile(install_.Backup(), file);
+        for (const std::string& folder : {install_.game, install_.Backup()}) {
+          WriteGeneratedFile(folder, file);
+          if (read_only_) SetFileAttributesA((folder + file.name).c_str(), FILE_ATTRIBUTE_READONLY);
+        }
       }
       known_good_ = true;
     }
@@ -428,6 +566,11 @@ class KillBench {
       expected.push_back(file.name);
       if (!HoldsWhole(install_.game, file)) faults += " ..\\" + file.name;
       if (!HoldsWhole(install_.Backup(), file)) faults += " backup\\" + file.name;
+      DWORD attributes = GetFileAttributesA((install_.game + file.name).c_str());
+      bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+      if (Exists(install_.game + file.name) && read_only != read_only_) {
+        faults += " ..\\" + file.name + (read_only_ ? " (no longer read-only)" : " (read-only)");
+      }
     }
     for (const std::string& name : FolderFileNames(install_.game)) {
       auto same = [&](const std::string& member) { return lstrcmpiA(member.c_str(), name.c_str()) == 0; };
@@ -454,6 +597,8 @@ class KillBench {
   }
 
   SampleInstallation install_;
+  bool read_only_ = Set("KILL_READ_ONLY");  // the player's files are read-only
+  PowerCut power_cut_;
   StubGameLength games_{60000};  // the test ends each game as soon as it runs
   std::vector<GeneratedFile> players_;
   std::vector<std::pair<std::string, long long>> saves_;

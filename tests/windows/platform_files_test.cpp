@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "files.h"
@@ -184,6 +185,71 @@ TEST(CanBeMovedTest, FreeFilesOnly) {
   EXPECT_FALSE(platform::CanBeMoved(dir / "read-only"));
   EXPECT_FALSE(platform::CanBeMoved(dir / "folder"));
   EXPECT_FALSE(platform::CanBeMoved(dir / "missing"));
+}
+
+// A virus scanner or an indexer holds a file for a moment: every copy, rename, deletion and write waits
+// for it, about a second at most. A file held for longer fails as any file in use does; a folder where a
+// file should be fails at once.
+TEST(HeldForAMomentTest, EveryWriteWaitsForAHoldThatPasses) {
+  struct Case {
+    const char* name;
+    bool (*write)(const std::string& source, const std::string& target);
+    bool holds_source;  // the source is held, else the target
+  } const cases[] = {
+      {"CopyFileOver", [](const std::string& s, const std::string& t) { return platform::CopyFileOver(s, t); }, false},
+      {"MoveFileOver", [](const std::string& s, const std::string& t) { return platform::MoveFileOver(s, t); }, false},
+      {"CopyFileWhole, a source held", [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); },
+       true},
+      {"CopyFileWhole", [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); }, false},
+      {"WriteFileWhole", [](const std::string&, const std::string& t) { return platform::WriteFileWhole(t, "new"); },
+       false},
+      {"OverwriteStartWhole",
+       [](const std::string&, const std::string& t) { return platform::OverwriteStartWhole(t, "new"); }, false},
+      {"RenameFile", [](const std::string& s, const std::string& t) {
+         DeleteFileA(t.c_str());
+         return platform::RenameFile(s, t);
+       },
+       true},
+      {"RemoveFile", [](const std::string&, const std::string& t) { return platform::RemoveFile(t); }, false},
+      {"RemoveOwnFile", [](const std::string&, const std::string& t) { return platform::RemoveOwnFile(t); }, false},
+      {"CanBeMoved", [](const std::string&, const std::string& t) { return platform::CanBeMoved(t); }, false},
+  };
+  struct Hold {
+    DWORD ms;
+    bool succeeds;
+  } const holds[] = {{300, true}, {2000, false}};
+  for (const Case& c : cases) {
+    for (const Hold& hold : holds) {
+      SCOPED_TRACE(std::string(c.name) + ", held for " + std::to_string(hold.ms) + " ms");
+      TemporaryFolder dir;
+      WriteBytes(dir / "source", "new");
+      WriteBytes(dir / "target", "old");
+      auto held = std::make_unique<LockedFile>(dir / (c.holds_source ? "source" : "target"));
+      ASSERT_TRUE(held->IsOpen());
+      std::thread release([&] {
+        Sleep(hold.ms);
+        held.reset();
+      });
+      DWORD started = GetTickCount();
+      bool written = c.write(dir / "source", dir / "target");
+      DWORD took = GetTickCount() - started;
+      release.join();
+      EXPECT_EQ(written, hold.succeeds);
+      if (hold.succeeds) {
+        EXPECT_GE(took, 250u) << "it did meet the hold";
+      } else {
+        EXPECT_LT(took, 1800u) << "it waits about a second, not for good";
+      }
+    }
+  }
+  TemporaryFolder dir;
+  WriteBytes(dir / "source", "new");
+  CreateDirectoryA((dir / "folder").c_str(), nullptr);
+  DWORD started = GetTickCount();
+  EXPECT_FALSE(platform::MoveFileOver(dir / "source", dir / "folder"));
+  EXPECT_FALSE(platform::RemoveFile(dir / "folder"));
+  EXPECT_FALSE(platform::CanBeMoved(dir / "folder"));
+  EXPECT_LT(GetTickCount() - started, 500u) << "a folder is no hold that passes";
 }
 
 // Whole writes: the target afterwards holds all the new bytes or, when the write fails, what it held

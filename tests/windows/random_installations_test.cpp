@@ -1,8 +1,11 @@
-// Random installation states: the launcher started once on each of many game folders and backups drawn
-// from a seed, each what a player, a patch or a killed start leaves, and answered as a player who wants
-// to play (Yes, else OK). Whatever the state, the start must end with exit code 0, and every file of the
-// player's game that was whole in the game folder or in the backup before it must be whole in one of
-// them afterwards, byte for byte.
+// Random installation states: the launcher started on each of many game folders and backups drawn from a
+// seed, each what a player, a patch or a killed start leaves, and answered as a player who wants to play
+// (Yes, else OK). Whatever the state, every start must end with exit code 0, and every file of the
+// player's game that was whole in the game folder or in the backup before must be whole in one of them
+// afterwards, byte for byte. No state locks the player out: a start that does not play is followed by a
+// second, and within the two the game runs, or a question lets the player choose another way (the refresh
+// question, whose No plays on the older backup), or the launcher says it cannot back up a game folder
+// that lacks a game file, which no start can mend.
 //
 // RANDOM_STATES sets how many states are drawn (30 unless set); RANDOM_SEED the seed (a fixed one unless
 // set, so that every ctest run meets the same states); RANDOM_STATE=N draws state N of the seed alone.
@@ -149,10 +152,11 @@ std::string Listed(const std::vector<std::string>& names) {
 class StateMaker {
  public:
   // `random` draws the game folder and the backup; `more` what came later to be drawn: a record that
-  // outlived its start, a stock start-up file, the saves. Two streams, so that the states of the first
-  // stay what they were.
-  StateMaker(const SampleInstallation& install, Random& random, Random& more)
-      : install_(install), random_(random), more_(more) {}
+  // outlived its start, a stock start-up file, the saves; `later` what came later still: a mod folder
+  // copied from a CD, a stock start-up file whose backup went bad. Three streams, so that the states of
+  // the first two stay what they were.
+  StateMaker(const SampleInstallation& install, Random& random, Random& more, Random& later)
+      : install_(install), random_(random), more_(more), later_(later) {}
 
   // Lays out a state drawn from the random numbers; returns its description.
   std::string Make();
@@ -220,7 +224,9 @@ class StateMaker {
   const SampleInstallation& install_;
   Random& random_;
   Random& more_;
+  Random& later_;
   std::vector<PlayersFile> players_;
+  std::string stock_;  // the player's start-up file that is the mod's, if any
   std::string told_;
   // The save: the copies a plain rotation (delete .001, move .000 to .001, move the save's copy to .000,
   // copy the save) would keep, besides the new one, and the generation another program holds open during
@@ -266,6 +272,8 @@ void StateMaker::PutBackByHand() {
     }
     default: {
       std::vector<std::string> bad = more_.Some(Names(true), 2);
+      // The stock file's own backup copy went bad: a record that stands, a file with the mod's bytes.
+      if (!stock_.empty() && later_.OneIn(2)) bad = {stock_};
       EmptyBackupCopies(bad);
       then = "then the backup's " + Listed(bad) + " went bad (empty, its date kept)";
       break;
@@ -414,10 +422,26 @@ std::string StateMaker::Make() {
        (d2mod ? (plugy ? " and D2Mod.dll" : " with D2Mod.dll") : ""));
   // The player's own Bnclient.dll or D2Client.dll is byte for byte the one the mod ships: a stock file.
   if (more_.OneIn(6)) {
-    const char* stock = more_.OneIn(2) ? "Bnclient.dll" : "D2Client.dll";
-    Remove(install_.mod + stock);
-    CopyFileA(Game(stock).c_str(), (install_.mod + stock).c_str(), FALSE);
-    Tell(std::string("the player's ") + stock + " is the mod's");
+    stock_ = more_.OneIn(2) ? "Bnclient.dll" : "D2Client.dll";
+    Remove(install_.mod + stock_);
+    CopyFileA(Game(stock_).c_str(), (install_.mod + stock_).c_str(), FALSE);
+    Tell("the player's " + stock_ + " is the mod's");
+  }
+  // The mod folder copied from a CD, which keeps the read-only attribute: every file of it, or only the
+  // mod's start-up files.
+  switch (later_.Below(6)) {
+    case 0:
+      MakeFilesReadOnly(install_.mod);
+      Tell("every file of the mod folder read-only");
+      break;
+    case 1:
+      for (const StartupFile& file : StartupFileSet) {
+        SetFileAttributesA((install_.mod + file.source).c_str(), FILE_ATTRIBUTE_READONLY);
+      }
+      Tell("the mod's start-up files read-only");
+      break;
+    default:
+      break;
   }
 
   // Read-only files: copied from the game's CD, which keeps the attribute, or protected by the player
@@ -611,12 +635,26 @@ std::string InPlaceOf(const SampleInstallation& install, const std::string& path
   return bytes.empty() ? "empty" : std::to_string(bytes.size()) + " bytes of another file";
 }
 
-// Draws state `index` of `seed`, starts the launcher on it and checks what it left; prints the state and
-// the result in one line.
+// Whether a start that did not play leaves the player a way: a question whose other answer plays (the
+// refresh question: No plays on the older backup), or the word that the game files cannot be backed up
+// where the game folder does not hold the player's whole game (a file missing, or another one in its
+// place), which no start can mend.
+bool LeavesAWay(const ProgramRun& run, const SampleInstallation& install, const std::vector<PlayersFile>& players) {
+  bool whole = std::all_of(players.begin(), players.end(),
+                           [&](const PlayersFile& file) { return Holds(install.game + file.name, file); });
+  for (const MessageBoxSeen& box : run.boxes) {
+    if (BoxName(box).compare(0, 8, "refresh ") == 0) return true;
+    if (box.text == BackupErrorText(MessageCatalogue::MsgCannotBackUpOriginals) && !whole) return true;
+  }
+  return false;
+}
+
+// Draws state `index` of `seed`, starts the launcher on it (twice, when the first start does not play)
+// and checks what it left; prints the state and the result in one line.
 void DrawAndStart(unsigned long long seed, int index, const char* found) {
   SampleInstallation install;
-  Random random(seed, index), more(seed ^ 0x5A17E5ULL, index);
-  StateMaker maker(install, random, more);
+  Random random(seed, index), more(seed ^ 0x5A17E5ULL, index), later(seed ^ 0x3AD0417ULL, index);
+  StateMaker maker(install, random, more, later);
   std::string state = maker.Make();
   std::vector<Held> before;
   for (const PlayersFile& file : maker.Players()) before.push_back(WhereHeld(install, file));
@@ -630,6 +668,16 @@ void DrawAndStart(unsigned long long seed, int index, const char* found) {
   std::string faults = maker.SaveFaults(played);
   if (!ended) faults += " the launcher did not end;";
   if (ended && run.exit_code != 0) faults += " exit code " + std::to_string(run.exit_code) + ";";
+  std::string boxes = BoxesAnswered(run);
+  if (ended && !played) {
+    ProgramRun second;
+    ended = RunAsPlayerWhoPlays(install, 30000, &second);
+    played = !StubGameStarts(install.StubGameLog()).empty();
+    boxes += "; then " + BoxesAnswered(second);
+    if (!ended) faults += " the second start did not end;";
+    if (ended && second.exit_code != 0) faults += " exit code " + std::to_string(second.exit_code) + ";";
+    if (ended && !played && !LeavesAWay(second, install, maker.Players())) faults += " locked out: two starts, no game, no way;";
+  }
   for (size_t i = 0; i < before.size(); ++i) {
     const PlayersFile& file = maker.Players()[i];
     Held after = WhereHeld(install, file);
@@ -640,11 +688,11 @@ void DrawAndStart(unsigned long long seed, int index, const char* found) {
                 ", in the backup: " + InPlaceOf(install, install.Backup() + BackupName(file.name), file.name) + ");";
     }
   }
-  printf("state %d%s: %s | %s | %s | %s\n", index, found, state.c_str(), BoxesAnswered(run).c_str(),
+  printf("state %d%s: %s | %s | %s | %s\n", index, found, state.c_str(), boxes.c_str(),
          played ? "played" : "not played", faults.empty() ? "safe" : ("NOT SAFE:" + faults).c_str());
   fflush(stdout);
-  EXPECT_TRUE(faults.empty()) << "seed " << seed << ", state " << index << ": " << state
-                              << "\n  boxes: " << BoxesAnswered(run) << "\n " << faults;
+  EXPECT_TRUE(faults.empty()) << "seed " << seed << ", state " << index << ": " << state << "\n  boxes: " << boxes
+                              << "\n " << faults;
 }
 
 // States in which a longer run found the launcher losing a file of the player's, before it was mended. The

@@ -205,7 +205,7 @@ std::string Snapshot(const std::string& folder, bool recurse) {
           ULONGLONG time = (static_cast<ULONGLONG>(found.ftLastWriteTime.dwHighDateTime) << 32) |
                            found.ftLastWriteTime.dwLowDateTime;
           line = std::to_string(found.nFileSizeLow) + " bytes, written " + std::to_string(time) + ", contents " +
-                 std::to_string(hash);
+                 std::to_string(hash) + (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? ", read-only" : "");
         }
         entries[relative] = line;
       },
@@ -247,4 +247,22 @@ std::map<std::string, std::string> TreeContents(const std::string& folder) {
     }
   });
   return contents;
+}
+
+void MakeFilesReadOnly(const std::string& folder) {
+  WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      SetFileAttributesA((folder + relative).c_str(), found.dwFileAttributes | FILE_ATTRIBUTE_READONLY);
+    }
+  });
+}
+
+std::set<std::string> ReadOnlyFiles(const std::string& folder) {
+  std::set<std::string> read_only;
+  WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
+      read_only.insert(relative);
+    }
+  });
+  return read_only;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ class ScopedCurrentFolder {
 };
 
 // Every file and folder under `folder` (with `recurse`, else only those directly in it), one line each:
-// relative path, size, last-write time and a hash of the contents, sorted. Two snapshots are equal when
+// relative path, size, last-write time, a hash of the contents and the read-only attribute, sorted. Two snapshots are equal when
 // nothing under the folder changed.
 std::string Snapshot(const std::string& folder, bool recurse = true);
 
@@ -91,3 +92,8 @@ std::map<std::string, std::string> FolderContents(const std::string& folder);
 // Everything under `folder`, by the paths relative to it that the entries are stored under: each file
 // with its contents, each folder with a backslash after its path and no contents.
 std::map<std::string, std::string> TreeContents(const std::string& folder);
+
+// Gives every file under `folder` the read-only attribute, as a copy from a CD or a backup disc does.
+void MakeFilesReadOnly(const std::string& folder);
+// The files under `folder` that have the read-only attribute, by their paths relative to it.
+std::set<std::string> ReadOnlyFiles(const std::string& folder);
