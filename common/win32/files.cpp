@@ -45,16 +45,16 @@ bool FindFirst(const std::string& path, WIN32_FIND_DATAA& found) {
   return FolderSearch(FindFirstFileA(path.c_str(), &found)).IsOpen();
 }
 
-// Whether `path` is a file with the read-only attribute. Windows neither opens such a file for writing nor
-// lets a copy or a rename replace it; Wine lets a rename replace it, and Wine run as root writes it. Every
-// write and replacement asks here first, so the programs keep a file the player protects on every host.
+}  // namespace
+
+// Windows neither opens a read-only file for writing nor lets a copy or a rename replace it; Wine lets a
+// rename replace it, and Wine run as root writes it. Every write and replacement asks here first, so the
+// programs keep a file the player protects on every host.
 bool IsReadOnlyFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
          (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
-
-}  // namespace
 
 long long FileSize(const std::string& path) {
   std::string name = path.substr(0, LengthWithout(path, "\\"));
@@ -188,6 +188,14 @@ bool OverwriteStartWhole(const std::string& path, std::string_view bytes) {
 
 bool CreateFolder(const std::string& path) {
   return CreateDirectoryA(path.substr(0, LengthWithout(path, " \\/")).c_str(), nullptr) != FALSE;
+}
+
+bool RemoveFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != FALSE; }
+
+LocalTime CurrentLocalTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
 std::string FoldCase(const std::string& name) {

@@ -54,6 +54,7 @@ int DrawnBeside(ControlKind kind) {
     case ControlKind::kPushButton:
       return 2 * 2;
     case ControlKind::kText:
+    case ControlKind::kList:
       return 0;
   }
   return 0;

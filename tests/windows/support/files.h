@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,3 +92,16 @@ std::map<std::string, std::string> FolderContents(const std::string& folder);
 // Everything under `folder`, by the paths relative to it that the entries are stored under: each file
 // with its contents, each folder with a backslash after its path and no contents.
 std::map<std::string, std::string> TreeContents(const std::string& folder);
+
+// A file as it stands: its bytes and its last-write time (a raw UTC file time); a folder holds no bytes and
+// has the time 0.
+struct HeldFile {
+  std::string bytes;
+  ULONGLONG written = 0;
+  bool operator==(const HeldFile&) const = default;
+};
+// Shows a held file in a failed check by its size, time and first bytes.
+void PrintTo(const HeldFile& file, std::ostream* out);
+
+// Everything under `folder` as TreeContents names it, each file with its bytes and last-write time.
+std::map<std::string, HeldFile> TreeFiles(const std::string& folder);

@@ -11,6 +11,31 @@ std::wstring FromShiftJis(const std::string& shift_jis) {
   return wide;
 }
 
+std::string ToShiftJis(const std::wstring& wide) {
+  int size = static_cast<int>(wide.size());
+  std::string bytes(WideCharToMultiByte(932, 0, wide.data(), size, nullptr, 0, nullptr, nullptr), '\0');
+  WideCharToMultiByte(932, 0, wide.data(), size, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+  return bytes;
+}
+
+std::vector<std::wstring> WideListRows(HWND list) {
+  auto ask = [list](UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(list, message, wparam, lparam, SMTO_ABORTIFHUNG, Scaled(5000), &answer)) return LB_ERR;
+    return static_cast<LRESULT>(answer);
+  };
+  std::vector<std::wstring> rows;
+  LRESULT count = ask(LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    LRESULT length = ask(LB_GETTEXTLEN, i, 0);
+    std::wstring text(length > 0 ? length + 1 : 1, L'\0');
+    LRESULT got = ask(LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(got > 0 && got <= length ? got : 0);
+    rows.push_back(text);
+  }
+  return rows;
+}
+
 std::wstring WideTextOf(HWND window) {
   int length = GetWindowTextLengthW(window);
   std::wstring text(length + 1, L'\0');
