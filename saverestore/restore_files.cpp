@@ -142,12 +142,8 @@ SetFacts GatherFacts(const SaveSet& set) {
       files.push_back(FactsOf(GenerationPath(generation, file), file));
     }
   }
-  if (!NameIsUsable(set)) {
-    FileFacts& listed = facts[static_cast<size_t>(Generation::kCurrent)].front();
-    listed.exists = true;
-    listed.readable = false;
-    listed.verdict = Verdict::kUnreadable;
-  }
+  // Such a set is listed, and its current file shown as one that cannot be read.
+  if (!NameIsUsable(set)) facts[static_cast<size_t>(Generation::kCurrent)].front().verdict = Verdict::kUnreadable;
   return facts;
 }
 

@@ -92,9 +92,10 @@ DWORD ControlStyle(ControlKind kind) {
     case ControlKind::kText:
       return WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
     case ControlKind::kList:
-      // Its height as laid out, not cut to whole rows: the layout, grown with the DPI, stays as it is.
+      // Its height as laid out, not cut to whole rows, and its scroll bar always there, disabled while all
+      // rows fit: the room the rows have stays as laid out, however many there are.
       return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
-             LBS_NOINTEGRALHEIGHT;
+             LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 // byte with their times, and what the launcher's next start makes of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "caller_trace.h"
@@ -13,6 +14,7 @@
 #include "restore_window.h"
 #include "save_sets.h"
 #include "tool_window_check.h"
+#include "wide_text.h"
 #include "window_reader.h"
 
 namespace saverestore_test {
@@ -100,8 +102,9 @@ const char kAliceQuestion[] =
     "\rsave\\Alice.d2x (2026/11/20 21:30:05)\r  ← save\\backup\\Alice.d2x.000 (2026/11/20 20:00:01)\r\r"
     "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？";
 
-// The folders a restore made to keep the files it replaced, by their paths from the save folder, in the
-// order of their names; each must be named as such a folder is.
+// The folders a restore made to keep the files it replaced, by their names, in the order they were made
+// ("before-restore-20261120-213005", then "-2" after it within the same second, or a later second); each
+// must be named as such a folder is.
 std::vector<std::string> KeptFolders(const std::map<std::string, HeldFile>& files,
                                      std::source_location where = std::source_location::current()) {
   CallerTrace trace(where);
@@ -117,6 +120,9 @@ std::vector<std::string> KeptFolders(const std::map<std::string, HeldFile>& file
         << path;
     kept.push_back(path.substr(std::string("backup\\").size(), path.size() - std::string("backup\\").size() - 1));
   }
+  std::sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
   return kept;
 }
 
@@ -266,5 +272,395 @@ TEST_P(CharacterRestoreTest, ACrashedCharacterComesBackWithItsPersonalStashAndTh
 
 INSTANTIATE_TEST_SUITE_P(ByHand, CharacterRestoreTest, testing::Values(Hand::kPointer, Hand::kKeyboard),
                          [](const testing::TestParamInfo<Hand>& info) { return testing::PrintToString(info.param); });
+
+// ---- Shared stashes ----
+
+// PlugY started the shared stash anew when its file could not be read: the current file and the two
+// newest generations hold the new, empty stash, the oldest the player's. The stash parked by the stash
+// switch came back all zeros; its newest generation is sound. Both come back, by the clicks an assistive
+// tool sends.
+TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromItsNewest) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  Lay(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
+  Lay(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
+  Lay(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 10), {20, 19, 0, 0});
+  Lay(saves.Backup("_LOD_SharedStashSave.sss.001"), SharedStash('s', 40000), {19, 23, 59, 59});
+  Lay(saves.Save("_LOD_SharedStashSave_1.sss"), std::string(40000, '\0'), {20, 21, 0, 0});
+  Lay(saves.Backup("_LOD_SharedStashSave_1.sss"), SharedStash('t', 30000), {18, 12, 0, 0});
+  const std::map<std::string, HeldFile> before = saves.Files();
+
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+  EXPECT_EQ(ListRows(sets), (std::vector<std::string>{"_LOD_SharedStashSave.sss", "_LOD_SharedStashSave_1.sss"}));
+  EXPECT_EQ(ListRows(files), (std::vector<std::string>{
+                                 "現在\t2026/11/20 21:00:00\t16 バイト\t正常\t_LOD_SharedStashSave.sss",
+                                 "最新\t2026/11/20 21:00:00\t16 バイト\t正常\t_LOD_SharedStashSave.sss",
+                                 "1つ前\t2026/11/20 19:00:00\t16 バイト\t正常\t_LOD_SharedStashSave.sss.000",
+                                 "2つ前\t2026/11/19 23:59:59\t40,006 バイト\t正常\t_LOD_SharedStashSave.sss.001",
+                             }));
+  ASSERT_TRUE(ChooseListRow(files, 3));
+  tool.Press(kRestoreButton);
+  MessageBoxSeen question;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R",
+                                      "_LOD_SharedStashSave.sss を2つ前のバックアップに戻します。\r"
+                                      "\rsave\\_LOD_SharedStashSave.sss (2026/11/20 21:00:00)"
+                                      "\r  ← save\\backup\\_LOD_SharedStashSave.sss.001 (2026/11/19 23:59:59)\r\r"
+                                      "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？",
+                                      kYesNo}));
+  MessageBoxSeen shared_done = tool.AnswerBox();
+
+  ASSERT_TRUE(ChooseListRow(sets, 1));
+  const std::vector<std::string> parked_rows = {
+      "現在\t2026/11/20 21:00:00\t40,000 バイト\t破損 (すべて0)\t_LOD_SharedStashSave_1.sss",
+      "最新\t2026/11/18 12:00:00\t30,006 バイト\t正常\t_LOD_SharedStashSave_1.sss",
+  };
+  ASSERT_TRUE(WaitUntil([&] { return ListRows(files) == parked_rows; }, 5000))
+      << testing::PrintToString(ListRows(files));
+  ASSERT_TRUE(ChooseListRow(files, 1));
+  tool.Press(kRestoreButton);
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R",
+                                      "_LOD_SharedStashSave_1.sss を最新のバックアップに戻します。\r"
+                                      "\rsave\\_LOD_SharedStashSave_1.sss (2026/11/20 21:00:00)"
+                                      "\r  ← save\\backup\\_LOD_SharedStashSave_1.sss (2026/11/18 12:00:00)\r\r"
+                                      "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？",
+                                      kYesNo}));
+  MessageBoxSeen parked_done = tool.AnswerBox();
+
+  // Each restore kept what it replaced in a folder of its own, the second one named apart from the first
+  // even within the same second.
+  std::map<std::string, HeldFile> after = saves.Files();
+  std::vector<std::string> kept = KeptFolders(after);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(shared_done, RestoredBox(kept[0]));
+  EXPECT_EQ(parked_done, RestoredBox(kept[1]));
+  std::map<std::string, HeldFile> expected = before;
+  expected["_LOD_SharedStashSave.sss"] = before.at("backup\\_LOD_SharedStashSave.sss.001");
+  expected["_LOD_SharedStashSave_1.sss"] = before.at("backup\\_LOD_SharedStashSave_1.sss");
+  expected["backup\\" + kept[0] + "\\"] = HeldFile();
+  expected["backup\\" + kept[0] + "\\_LOD_SharedStashSave.sss"] = before.at("_LOD_SharedStashSave.sss");
+  expected["backup\\" + kept[1] + "\\"] = HeldFile();
+  expected["backup\\" + kept[1] + "\\_LOD_SharedStashSave_1.sss"] = before.at("_LOD_SharedStashSave_1.sss");
+  EXPECT_EQ(after, expected);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// ---- Never under a game ----
+
+// What may hold the saves while the restore would replace them: the game, by its window, or a launcher
+// at work on the game folder, here at its first start's question, holding its turn.
+enum class Holder { kGame, kLauncher };
+const char* const kHolderNames[] = {"a game window", "a launcher"};
+
+// Starts `holder` and waits until it holds the saves.
+std::unique_ptr<RunningProgram> StartHolder(Holder holder, const SampleInstallation& install,
+                                            std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
+  if (holder == Holder::kGame) return StartStubGame("visible", 60000, where);
+  auto launcher = std::make_unique<RunningProgram>(install.Launcher(), "", install.mod, where);
+  EXPECT_TRUE(WaitUntil([&] { return FindMessageBox(launcher->Id()) != nullptr; })) << "no welcome box";
+  return launcher;
+}
+
+TEST(RestoreGuardTest, AGameOrALauncherThereRefusesAtTheStart) {
+  for (Holder holder : {Holder::kGame, Holder::kLauncher}) {
+    SCOPED_TRACE(kHolderNames[static_cast<int>(holder)]);
+    SampleInstallation install;
+    SaveFolders saves(install.mod);
+    LayCrashedAlice(saves);
+    const std::map<std::string, HeldFile> before = saves.Files();
+    auto held = StartHolder(holder, install);
+    RunningProgram tool(BuildFolder() + "saverestore.exe", "", install.mod);
+    ExpectEnds(RunAndAnswer(tool, {IDOK}), {{"VH 3.00 R", RestoreMsgGameRunning, kOk}});
+    EXPECT_EQ(saves.Files(), before);
+  }
+}
+
+// The player starts the game, or the launcher, while the question waits, then answers Yes: the game would
+// save over what came back, and the launcher rotates the generations. The restore counts again and
+// replaces nothing.
+TEST(RestoreGuardTest, AGameOrALauncherStartedWhileTheQuestionWaitsRefusesTheRestore) {
+  for (Holder holder : {Holder::kGame, Holder::kLauncher}) {
+    SCOPED_TRACE(kHolderNames[static_cast<int>(holder)]);
+    SampleInstallation install;
+    SaveFolders saves(install.mod);
+    LayCrashedAlice(saves);
+    const std::map<std::string, HeldFile> before = saves.Files();
+    RunningTool tool("saverestore.exe", install.mod);
+    ASSERT_TRUE(tool.Shown());
+    ASSERT_TRUE(ChooseListRow(tool.Control(kFilesList), kAlicePreviousRow));
+    tool.Press(kRestoreButton);
+    ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(tool.Id()) != nullptr; })) << "no question";
+    auto held = StartHolder(holder, install);
+    MessageBoxSeen question;
+    ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+    EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R", kAliceQuestion, kYesNo}));
+    EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"VH 3.00 R", RestoreMsgGameRunning, kOk}));
+    EXPECT_EQ(saves.Files(), before);
+    tool.Press(kCloseButton);
+    EXPECT_TRUE(tool.Ended());
+  }
+}
+
+// ---- Bad input ----
+
+TEST(RestoreBadInputTest, ASaveFolderWithNothingToRestoreIsToldAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, const char*>> laid;  // a path and its bytes; nullptr: a folder
+    const char* box;
+  } cases[] = {
+      {"no save folder", {}, RestoreMsgNoSaveFolder},
+      {"a file named save", {{"save", "not a folder"}}, RestoreMsgNoSaveFolder},
+      {"an empty save folder", {{"save", nullptr}}, RestoreMsgNothingToRestore},
+      {"no save and no generation",
+       {{"save", nullptr},
+        {"save\\notes.txt", "notes"},
+        {"save\\Orphan.d2x", "CSTM01"},
+        {"save\\backup", nullptr},
+        {"save\\backup\\Alice.d2s.vhcopy", "unfinished"},
+        {"save\\backup\\Alice.d2s.002", "no generation"},
+        {"save\\backup\\before-restore-20261120-213005", nullptr},
+        {"save\\backup\\before-restore-20261120-213005\\Alice.d2s", "kept"}},
+       RestoreMsgNothingToRestore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder mod;
+    for (const auto& [path, bytes] : c.laid) {
+      if (bytes) {
+        ASSERT_TRUE(WriteBytes(mod / path, bytes));
+      } else {
+        ASSERT_TRUE(CreateDirectoryA((mod / path).c_str(), nullptr));
+      }
+    }
+    const std::map<std::string, HeldFile> before = TreeFiles(mod.path);
+    RunningProgram tool(BuildFolder() + "saverestore.exe", "", mod.path);
+    ExpectEnds(RunAndAnswer(tool, {IDOK}), {{"VH 3.00 R", c.box, kOk}});
+    EXPECT_EQ(TreeFiles(mod.path), before);
+  }
+}
+
+// Each restore that cannot go ahead says why, naming its file, and leaves every file as it was; the
+// window stays for another choice.
+TEST(RestoreBadInputTest, ARestoreThatCannotGoAheadSaysWhyAndChangesNothing) {
+  struct Case {
+    const char* name;
+    const char* folder = nullptr;     // a generation made a folder
+    const char* held = nullptr;       // a file another program holds open
+    const char* read_only = nullptr;  // a file made read-only
+    int row;                          // the row chosen; -1 none
+    const char* row_shown;            // how it is listed; nullptr: as kCrashedAliceRows lists it
+    const char* box;
+  } cases[] = {
+      {.name = "no row chosen",
+       .row = -1,
+       .row_shown = nullptr,
+       .box = "戻したいバックアップを、右の一覧から選んでください。"},
+      {.name = "the current files' row",
+       .row = 0,
+       .row_shown = nullptr,
+       .box = "戻したいバックアップを、右の一覧から選んでください。"},
+      {.name = "a generation that is a folder",
+       .folder = "backup\\Alice.d2s.000",
+       .row = kAlicePreviousRow,
+       .row_shown = "1つ前\t\t\tフォルダ\tAlice.d2s.000",
+       .box = "save\\backup\\Alice.d2s.000 はファイルではなくフォルダのため、\r復元できません。"},
+      {.name = "its personal stash a folder",
+       .folder = "backup\\Alice.d2x.000",
+       .row = kAlicePreviousRow,
+       .row_shown = nullptr,
+       .box = "save\\backup\\Alice.d2x.000 はファイルではなくフォルダのため、\r復元できません。"},
+      {.name = "a generation another program holds",
+       .held = "backup\\Alice.d2s.000",
+       .row = kAlicePreviousRow,
+       .row_shown = "1つ前\t2026/11/20 20:00:00\t1,016 バイト\t読めません\tAlice.d2s.000",
+       .box = "save\\backup\\Alice.d2s.000 を読めません。\r他のプログラムが使用中なら、終了してから復元してください。"},
+      {.name = "the save another program holds",
+       .held = "Alice.d2s",
+       .row = kAlicePreviousRow,
+       .row_shown = nullptr,
+       .box = "save\\Alice.d2s "
+              "は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。"},
+      {.name = "its personal stash held",
+       .held = "Alice.d2x",
+       .row = kAlicePreviousRow,
+       .row_shown = nullptr,
+       .box = "save\\Alice.d2x "
+              "は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。"},
+      {.name = "a read-only save",
+       .read_only = "Alice.d2s",
+       .row = kAlicePreviousRow,
+       .row_shown = nullptr,
+       .box =
+           "save\\Alice.d2s は読み取り専用のため、置き換えられません。\r読み取り専用を解除してから復元してください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder mod;
+    SaveFolders saves(mod.path);
+    LayCrashedAlice(saves);
+    std::string save = mod.path + "save\\";
+    if (c.folder) {
+      ASSERT_TRUE(DeleteFileA((save + c.folder).c_str()) && CreateDirectoryA((save + c.folder).c_str(), nullptr));
+    }
+    std::unique_ptr<LockedFile> held;
+    if (c.held) held = std::make_unique<LockedFile>(save + c.held);
+    if (c.read_only) {
+      ASSERT_TRUE(SetFileAttributesA((save + c.read_only).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    const std::map<std::string, HeldFile> before = saves.Files();
+
+    RunningTool tool("saverestore.exe", mod.path);
+    ASSERT_TRUE(tool.Shown());
+    HWND files = tool.Control(kFilesList);
+    if (c.row_shown) {
+      EXPECT_EQ(ListRows(files).at(c.row), c.row_shown);
+    }
+    if (c.row >= 0) {
+      ASSERT_TRUE(ChooseListRow(files, c.row));
+    }
+    tool.Press(kRestoreButton);
+    EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"VH 3.00 R", c.box, kOk}));
+    EXPECT_EQ(saves.Files(), before);
+    if (c.read_only) {
+      EXPECT_NE(GetFileAttributesA((save + c.read_only).c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+      SetFileAttributesA((save + c.read_only).c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
+    }
+    EXPECT_FALSE(tool.Program().WaitForExit(0)) << "the window must stay";
+    tool.Press(kCloseButton);
+    EXPECT_TRUE(tool.Ended());
+  }
+}
+
+// A save whose name has characters the system's code page lacks, here Korean ones, is listed as the
+// system's ANSI listing spells it; it cannot be restored by a name that reaches no file, and says so.
+// The other characters are not hindered.
+TEST(RestoreBadInputTest, ASaveNamedOutsideTheCodePageIsListedAndToldNotRestored) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  LayCrashedAlice(saves);
+  const std::wstring folder = FromShiftJis(mod.path);
+  for (const wchar_t* name : {L"save\\\uD55C\uAE00.d2s", L"save\\backup\\\uD55C\uAE00.d2s.000"}) {
+    HANDLE file = CreateFileW((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    std::string bytes = Character('k', 100);
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+  const std::map<std::string, HeldFile> before = saves.Files();
+
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+  std::vector<std::string> names = ListRows(sets);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0], "??") << "the listing's question marks, first by their byte";
+  EXPECT_EQ(names[1], "Alice");
+  ASSERT_TRUE(ChooseListRow(sets, 0));
+  ASSERT_TRUE(
+      WaitUntil([&] { return ListRows(files) == std::vector<std::string>{"現在\t\t\t読めません\t??.d2s"}; }, 5000))
+      << testing::PrintToString(ListRows(files));
+  tool.Press(kRestoreButton);
+  EXPECT_EQ(tool.AnswerBox(),
+            (MessageBoxSeen{
+                "VH 3.00 R",
+                "このセーブデータの名前には、このWindowsで扱えない文字が\r含まれているため、復元できません。", kOk}));
+  EXPECT_EQ(saves.Files(), before);
+
+  ASSERT_TRUE(ChooseListRow(sets, 1));
+  ASSERT_TRUE(WaitUntil([&] { return ListRows(files) == kCrashedAliceRows; }, 5000));
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// A thousand characters, each with its newest generation: the window lists them all, and one of them
+// comes back as any other.
+TEST(RestoreBadInputTest, AThousandCharactersAreListedAndTheLastComesBack) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  std::vector<std::string> names;
+  for (int i = 0; i < 1000; ++i) {
+    char name[16];
+    snprintf(name, sizeof name, "Hero%04d", i);
+    names.push_back(name);
+    Lay(saves.Save(names.back() + ".d2s"), Character('c', 200), {20, 12, 0, 0});
+    Lay(saves.Backup(names.back() + ".d2s"), Character('b', 300), {19, 12, 0, 0});
+  }
+  const std::map<std::string, HeldFile> before = saves.Files();
+
+  DWORD started = GetTickCount();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  printf("the window of a thousand characters came in %lu ms\n", GetTickCount() - started);
+  HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+  EXPECT_EQ(ListRows(sets), names);
+  ASSERT_TRUE(ChooseListRow(sets, 999));
+  const std::vector<std::string> rows = {"現在\t2026/11/20 12:00:00\t216 バイト\t正常\tHero0999.d2s",
+                                         "最新\t2026/11/19 12:00:00\t316 バイト\t正常\tHero0999.d2s"};
+  ASSERT_TRUE(WaitUntil([&] { return ListRows(files) == rows; }, 5000)) << testing::PrintToString(ListRows(files));
+  ASSERT_TRUE(ChooseListRow(files, 1));
+  tool.Press(kRestoreButton);
+  MessageBoxSeen question;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  MessageBoxSeen done = tool.AnswerBox();
+  std::map<std::string, HeldFile> after = saves.Files();
+  std::vector<std::string> kept = KeptFolders(after);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(done, RestoredBox(kept[0]));
+  std::map<std::string, HeldFile> expected = before;
+  expected["Hero0999.d2s"] = before.at("backup\\Hero0999.d2s");
+  expected["backup\\" + kept[0] + "\\"] = HeldFile();
+  expected["backup\\" + kept[0] + "\\Hero0999.d2s"] = before.at("Hero0999.d2s");
+  EXPECT_EQ(after, expected);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// ---- The window ----
+
+TEST(RestoreWindowTest, WindowAsThePlayerSeesIt) {
+  constexpr DWORD kText = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+  constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                          LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
+  constexpr DWORD kPush = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+  const std::vector<ExpectedControl> expected = {
+      {"Static", kText, 20, 10, 820, 15,
+       "キャラクターか共有スタッシュを選び、右の一覧で戻したいバックアップを選んで「復元」を押してください。"},
+      {"Static", kText, 20, 25, 820, 15,
+       "置き換える前のファイルは vh300r\\save\\backup のフォルダに保管されます。ゲームを終了してから使ってください。"},
+      {"Static", kText, 20, 50, 190, 15, "キャラクターと共有スタッシュ"},
+      {"ListBox", kList, 20, 67, 190, 300, ""},
+      {"Static", kText, 225, 50, 615, 15, "ファイルとバックアップ"},
+      {"ListBox", kList, 225, 67, 615, 300, ""},
+      {"Button", kPush, 640, 382, 90, 25, "復元"},
+      {"Button", kPush, 750, 382, 90, 25, "閉じる"},
+  };
+  TemporaryFolder mod;
+  LayCrashedAlice(SaveFolders(mod.path));
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  ExpectToolWindow(tool, {"VH 3.00 R セーブデータの復元", 860, 420, 240, 300, false});
+  ExpectControls(tool, expected);
+}
+
+TEST(RestoreWindowTest, TabAndShiftTabWalkBothListsThenTheButtons) {
+  for (bool back : {false, true}) {
+    SCOPED_TRACE(back ? "Shift+Tab" : "Tab");
+    TemporaryFolder mod;
+    LayCrashedAlice(SaveFolders(mod.path));
+    RunningTool tool("saverestore.exe", mod.path);
+    ASSERT_TRUE(tool.Shown());
+    EXPECT_EQ(FocusedControlId(tool.Window()), -1);
+    const std::vector<int> forward = {kSetsList, kFilesList, kRestoreButton, kCloseButton, kSetsList};
+    const std::vector<int> backward = {kCloseButton, kRestoreButton, kFilesList, kSetsList, kCloseButton};
+    EXPECT_EQ(tool.WalkWithTab(back, 5), back ? backward : forward);
+  }
+}
 
 }  // namespace saverestore_test

@@ -229,6 +229,8 @@ std::vector<std::string> ListRows(HWND list) {
   return rows;
 }
 
+int ListRowHeight(HWND list) { return static_cast<int>(ListAnswer(list, LB_GETITEMHEIGHT)); }
+
 int ChosenListRow(HWND list) {
   LRESULT row = ListAnswer(list, LB_GETCURSEL);
   return row == LB_ERR ? -1 : static_cast<int>(row);

@@ -93,6 +93,9 @@ int FocusedControlId(HWND window);
 
 // The rows of a list box of any process, each in Shift_JIS, as the programs hold their texts.
 std::vector<std::string> ListRows(HWND list);
+// The height of a list box's rows, in pixels: that of the font it draws them in. (A list box keeps its font
+// where another process cannot read it, as Wine's buttons and texts do not.)
+int ListRowHeight(HWND list);
 // The row chosen in a list box of any process, from 0; -1 when none is.
 int ChosenListRow(HWND list);
 // Chooses row `row` of a list box of any process as assistive tools do: it is chosen (LB_SETCURSEL), and
