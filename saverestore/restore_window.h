@@ -38,7 +38,7 @@ static_assert(platform::IdsFollowCreationOrder(kRestoreControls), "a row for eve
 
 // Where the columns of the generations' list start (platform::ToolWindow::SetListColumns): generation,
 // date and time, size, verdict, file name.
-inline constexpr int kFileColumns[] = {28, 108, 178, 248};
+inline constexpr int kFileColumns[] = {26, 102, 168, 234};
 
 // Tab and Shift+Tab walk the two lists, then the buttons.
 inline constexpr int kRestoreTabOrder[] = {kSetsList, kFilesList, kRestoreButton, kCloseButton};

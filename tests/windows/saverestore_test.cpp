@@ -12,6 +12,7 @@
 #include "files.h"
 #include "installation.h"
 #include "restore_window.h"
+#include "sample_saves.h"
 #include "save_sets.h"
 #include "tool_window_check.h"
 #include "wide_text.h"
@@ -20,68 +21,6 @@
 namespace saverestore_test {
 
 using namespace std::string_literals;
-
-// A character file of `body` bytes of `fill` after its header, whose header states its length and
-// checksum as the game writes them.
-std::string Character(char fill, size_t body) {
-  std::string bytes = "\x55\xAA\x55\xAA\x60\0\0\0"s + std::string(8, '\0') + std::string(body, fill);
-  auto put = [&](size_t offset, uint32_t value) {
-    for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
-  };
-  put(8, static_cast<uint32_t>(bytes.size()));
-  put(12, CharacterChecksum(bytes));
-  return bytes;
-}
-// PlugY's personal stash and shared stash files, by their signatures.
-std::string PersonalStash(char fill, size_t body) { return "CSTM01" + std::string(body, fill); }
-std::string SharedStash(char fill, size_t body) {
-  return "SSS\0"
-         "02"s +
-         std::string(body, fill);
-}
-
-// A moment of November 2026, local time.
-struct Moment {
-  int day, hour, minute, second;
-};
-
-// Writes `bytes` as the file `path`, last written at `when`.
-void Lay(const std::string& path, const std::string& bytes, Moment when,
-         std::source_location where = std::source_location::current()) {
-  CallerTrace trace(where);
-  ASSERT_TRUE(WriteBytes(path, bytes)) << path;
-  ASSERT_TRUE(SetLocalWriteTime(path, 2026, 11, when.day, when.hour, when.minute, when.second)) << path;
-}
-
-// A mod folder's save folder and its backups.
-struct SaveFolders {
-  explicit SaveFolders(const std::string& mod) : mod(mod) {
-    CreateDirectoryA((mod + "save").c_str(), nullptr);
-    CreateDirectoryA((mod + "save\\backup").c_str(), nullptr);
-  }
-  std::string Save(const std::string& name) const { return mod + "save\\" + name; }
-  std::string Backup(const std::string& name) const { return mod + "save\\backup\\" + name; }
-  // Everything under the save folder, by paths from it ("backup\\Alice.d2s.000").
-  std::map<std::string, HeldFile> Files() const { return TreeFiles(mod + "save\\"); }
-  const std::string mod;
-};
-
-// Alice's game crashed while it saved: her save and personal stash came back all zeros. The player started
-// the launcher once more, whose rotation backed the zeros up as the newest generation, and the game said
-// her header was bad. The one before it holds her last good state, the oldest one an older one. Bob's save
-// is unchanged since its backup.
-void LayCrashedAlice(const SaveFolders& saves) {
-  Lay(saves.Save("Alice.d2s"), std::string(8192, '\0'), {20, 21, 30, 5});
-  Lay(saves.Save("Alice.d2x"), std::string(1024, '\0'), {20, 21, 30, 5});
-  Lay(saves.Backup("Alice.d2s"), std::string(8192, '\0'), {20, 21, 30, 5});
-  Lay(saves.Backup("Alice.d2x"), std::string(1024, '\0'), {20, 21, 30, 5});
-  Lay(saves.Backup("Alice.d2s.000"), Character('p', 1000), {20, 20, 0, 0});
-  Lay(saves.Backup("Alice.d2x.000"), PersonalStash('p', 500), {20, 20, 0, 1});
-  Lay(saves.Backup("Alice.d2s.001"), Character('o', 900), {19, 22, 15, 10});
-  Lay(saves.Backup("Alice.d2x.001"), PersonalStash('o', 400), {19, 22, 15, 10});
-  Lay(saves.Save("Bob.d2s"), Character('b', 700), {17, 10, 0, 0});
-  Lay(saves.Backup("Bob.d2s"), Character('b', 700), {17, 10, 0, 0});
-}
 
 // Alice's rows as the window lists them.
 const std::vector<std::string> kCrashedAliceRows = {
@@ -282,12 +221,12 @@ INSTANTIATE_TEST_SUITE_P(ByHand, CharacterRestoreTest, testing::Values(Hand::kPo
 TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromItsNewest) {
   TemporaryFolder mod;
   SaveFolders saves(mod.path);
-  Lay(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
-  Lay(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
-  Lay(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 10), {20, 19, 0, 0});
-  Lay(saves.Backup("_LOD_SharedStashSave.sss.001"), SharedStash('s', 40000), {19, 23, 59, 59});
-  Lay(saves.Save("_LOD_SharedStashSave_1.sss"), std::string(40000, '\0'), {20, 21, 0, 0});
-  Lay(saves.Backup("_LOD_SharedStashSave_1.sss"), SharedStash('t', 30000), {18, 12, 0, 0});
+  LaySave(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 10), {20, 19, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss.001"), SharedStash('s', 40000), {19, 23, 59, 59});
+  LaySave(saves.Save("_LOD_SharedStashSave_1.sss"), std::string(40000, '\0'), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave_1.sss"), SharedStash('t', 30000), {18, 12, 0, 0});
   const std::map<std::string, HeldFile> before = saves.Files();
 
   RunningTool tool("saverestore.exe", mod.path);
@@ -589,8 +528,8 @@ TEST(RestoreBadInputTest, AThousandCharactersAreListedAndTheLastComesBack) {
     char name[16];
     snprintf(name, sizeof name, "Hero%04d", i);
     names.push_back(name);
-    Lay(saves.Save(names.back() + ".d2s"), Character('c', 200), {20, 12, 0, 0});
-    Lay(saves.Backup(names.back() + ".d2s"), Character('b', 300), {19, 12, 0, 0});
+    LaySave(saves.Save(names.back() + ".d2s"), Character('c', 200), {20, 12, 0, 0});
+    LaySave(saves.Backup(names.back() + ".d2s"), Character('b', 300), {19, 12, 0, 0});
   }
   const std::map<std::string, HeldFile> before = saves.Files();
 
