@@ -90,9 +90,10 @@ std::string TwoDigits(int64_t value) {
   return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
 }
 
-// A file as the question names it: its path, then its time, or that it is missing.
+// A file as the question names it: its path, then its time and its verdict, or that it is missing.
 std::string FileAndTime(const std::string& path, const FileFacts& facts) {
-  return ShownPath(path) + " (" + (facts.exists ? DateTimeText(facts.time) : std::string("なし")) + ")";
+  if (!facts.exists) return ShownPath(path) + " (なし)";
+  return ShownPath(path) + " (" + DateTimeText(facts.time) + ") " + VerdictText(facts.verdict);
 }
 
 const std::vector<FileFacts>& FactsOf(const SetFacts& facts, Generation generation) {

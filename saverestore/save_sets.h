@@ -136,7 +136,7 @@ bool IsRestored(const SetFacts& facts, Generation generation, size_t index);
 // The box that tells why a restore does not go ahead.
 std::string RefusalText(const RestoreJudgement& judgement);
 
-// The one question before a restore: what will be replaced by what, with their times.
+// The one question before a restore: what will be replaced by what, with their times and verdicts.
 std::string RestoreQuestion(const SaveSet& set, Generation generation, const SetFacts& facts);
 
 // The folder in the backup folder that keeps the current files a restore replaces, named after the time

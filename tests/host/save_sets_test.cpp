@@ -294,8 +294,10 @@ TEST(RestoreJudgementTest, TheFirstReasonNotToRestoreInItsOrder) {
 TEST(RestoreTextsTest, TheQuestionNamesWhatIsReplacedByWhat) {
   EXPECT_EQ(RestoreQuestion(kAlice, Generation::kPrevious, CrashedAlice()),
             "Alice を1つ前のバックアップに戻します。\r"
-            "\rsave\\Alice.d2s (2027/01/05 21:30:05)\r  ← save\\backup\\Alice.d2s.000 (2027/01/04 20:00:00)"
-            "\rsave\\Alice.d2x (2027/01/05 21:30:05)\r  ← save\\backup\\Alice.d2x.000 (2027/01/04 20:00:01)\r\r"
+            "\rsave\\Alice.d2s (2027/01/05 21:30:05) 破損 (すべて0)\r  ← save\\backup\\Alice.d2s.000 (2027/01/04 "
+            "20:00:00) 正常"
+            "\rsave\\Alice.d2x (2027/01/05 21:30:05) 破損 (すべて0)\r  ← save\\backup\\Alice.d2x.000 (2027/01/04 "
+            "20:00:01) 正常\r\r"
             "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？");
   // The newest has no .d2x: the save alone goes back. A missing current file is named as missing, and
   // with nothing replaced nothing is kept.
@@ -303,7 +305,7 @@ TEST(RestoreTextsTest, TheQuestionNamesWhatIsReplacedByWhat) {
   gone[0][0] = Missing();
   EXPECT_EQ(RestoreQuestion(kAlice, Generation::kNewest, gone),
             "Alice を最新のバックアップに戻します。\r"
-            "\rsave\\Alice.d2s (なし)\r  ← save\\backup\\Alice.d2s (2027/01/05 20:30:05)\r\r復元しますか？");
+            "\rsave\\Alice.d2s (なし)\r  ← save\\backup\\Alice.d2s (2027/01/05 20:30:05) 正常\r\r復元しますか？");
 }
 
 TEST(RestoreTextsTest, BoxesAfterTheRestore) {

@@ -198,7 +198,7 @@ TEST(CodePageTest, SaveRestoreWindowListsAndBoxesReadInJapanese) {
   tool.Press(kRestoreButton);
   ExpectBox(tool.Program(), MessageTitle,
             "Bob を最新のバックアップに戻します。\r"
-            "\rsave\\Bob.d2s (なし)\r  ← save\\backup\\Bob.d2s (2026/11/17 10:00:00)\r\r復元しますか？",
+            "\rsave\\Bob.d2s (なし)\r  ← save\\backup\\Bob.d2s (2026/11/17 10:00:00) 正常\r\r復元しますか？",
             kYesNo, IDYES);
   ExpectBox(tool.Program(), MessageTitle, "復元しました。", kOk, IDOK);
   tool.Press(kCloseButton);

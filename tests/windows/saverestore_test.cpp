@@ -37,8 +37,9 @@ constexpr int kAlicePreviousRow = 4;
 
 const char kAliceQuestion[] =
     "Alice を1つ前のバックアップに戻します。\r"
-    "\rsave\\Alice.d2s (2026/11/20 21:30:05)\r  ← save\\backup\\Alice.d2s.000 (2026/11/20 20:00:00)"
-    "\rsave\\Alice.d2x (2026/11/20 21:30:05)\r  ← save\\backup\\Alice.d2x.000 (2026/11/20 20:00:01)\r\r"
+    "\rsave\\Alice.d2s (2026/11/20 21:30:05) 破損 (すべて0)\r  ← save\\backup\\Alice.d2s.000 (2026/11/20 20:00:00) 正常"
+    "\rsave\\Alice.d2x (2026/11/20 21:30:05) 破損 (すべて0)\r  ← save\\backup\\Alice.d2x.000 (2026/11/20 20:00:01) "
+    "正常\r\r"
     "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？";
 
 // The folders a restore made to keep the files it replaced, by their names, in the order they were made
@@ -245,8 +246,8 @@ TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromIts
   ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
   EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R",
                                       "_LOD_SharedStashSave.sss を2つ前のバックアップに戻します。\r"
-                                      "\rsave\\_LOD_SharedStashSave.sss (2026/11/20 21:00:00)"
-                                      "\r  ← save\\backup\\_LOD_SharedStashSave.sss.001 (2026/11/19 23:59:59)\r\r"
+                                      "\rsave\\_LOD_SharedStashSave.sss (2026/11/20 21:00:00) 正常"
+                                      "\r  ← save\\backup\\_LOD_SharedStashSave.sss.001 (2026/11/19 23:59:59) 正常\r\r"
                                       "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？",
                                       kYesNo}));
   MessageBoxSeen shared_done = tool.AnswerBox();
@@ -263,8 +264,8 @@ TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromIts
   ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
   EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R",
                                       "_LOD_SharedStashSave_1.sss を最新のバックアップに戻します。\r"
-                                      "\rsave\\_LOD_SharedStashSave_1.sss (2026/11/20 21:00:00)"
-                                      "\r  ← save\\backup\\_LOD_SharedStashSave_1.sss (2026/11/18 12:00:00)\r\r"
+                                      "\rsave\\_LOD_SharedStashSave_1.sss (2026/11/20 21:00:00) 破損 (すべて0)"
+                                      "\r  ← save\\backup\\_LOD_SharedStashSave_1.sss (2026/11/18 12:00:00) 正常\r\r"
                                       "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？",
                                       kYesNo}));
   MessageBoxSeen parked_done = tool.AnswerBox();
