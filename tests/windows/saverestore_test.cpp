@@ -182,8 +182,8 @@ TEST_P(CharacterRestoreTest, ACrashedCharacterComesBackWithItsPersonalStashAndTh
   std::vector<std::string> rows_now = kCrashedAliceRows;
   rows_now[0] = "現在\t2026/11/20 20:00:00\t1,016 バイト\t正常\tAlice.d2s";
   rows_now[1] = "\t2026/11/20 20:00:01\t506 バイト\t正常\tAlice.d2x";
-  EXPECT_EQ(ListRows(files), rows_now);
-  EXPECT_EQ(ChosenListRow(files), kAlicePreviousRow);
+  EXPECT_TRUE(WaitUntil([&] { return ListRows(files) == rows_now && ChosenListRow(files) == kAlicePreviousRow; }, 5000))
+      << testing::PrintToString(ListRows(files)) << ", row " << ChosenListRow(files);
   if (hand == Hand::kPointer) {
     ASSERT_TRUE(RealClick(tool.Control(kCloseButton)));
   } else {
@@ -285,6 +285,34 @@ TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromIts
   expected["backup\\" + kept[1] + "\\"] = HeldFile();
   expected["backup\\" + kept[1] + "\\_LOD_SharedStashSave_1.sss"] = before.at("_LOD_SharedStashSave_1.sss");
   EXPECT_EQ(after, expected);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// A generation the launcher copied from a save the player had made read-only carries the attribute. What
+// comes back from it is a save the game can write again: the game would otherwise fail to save the
+// character silently. The generation keeps its attribute.
+TEST(ReadOnlyGenerationTest, ComesBackAsASaveTheGameCanWrite) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  LayCrashedAlice(saves);
+  ASSERT_TRUE(SetFileAttributesA(saves.Backup("Alice.d2s.000").c_str(), FILE_ATTRIBUTE_READONLY));
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  ASSERT_TRUE(ChooseListRow(tool.Control(kFilesList), kAlicePreviousRow));
+  tool.Press(kRestoreButton);
+  MessageBoxSeen question;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  EXPECT_EQ(question.text, kAliceQuestion);
+  MessageBoxSeen done = tool.AnswerBox();
+  std::vector<std::string> kept = KeptFolders(saves.Files());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(done, RestoredBox(kept[0]));
+  EXPECT_EQ(HeldFile(saves.Files().at("Alice.d2s")), before.at("backup\\Alice.d2s.000"));
+  EXPECT_EQ(GetFileAttributesA(saves.Save("Alice.d2s").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  EXPECT_NE(GetFileAttributesA(saves.Backup("Alice.d2s.000").c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  SetFileAttributesA(saves.Backup("Alice.d2s.000").c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can go
   tool.Press(kCloseButton);
   EXPECT_TRUE(tool.Ended());
 }
