@@ -130,12 +130,14 @@ struct FolderEntry {
 // Windows lists them. A pattern that matches nothing, or whose folder is missing, gives no entry.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
-// How a file is opened. All three let other programs read the file while it is open, and nothing more.
-// A read-only file opens only for reading.
+// How a file is opened. The first three let other programs read the file while it is open, and nothing
+// more. A read-only file opens only for reading.
 enum class OpenMode {
   kRead,    // an existing file, for reading
   kUpdate,  // for reading and writing; created empty when missing, never truncated
   kCreate,  // for writing; created, or emptied when it exists (a second try truncates an existing file)
+  kLook,    // an existing file, for reading, letting other programs read, write, rename and delete it
+            // meanwhile: a look that never stands in the way of the game saving it
 };
 
 // An open file with buffered reading and writing. A file is either read or written, not both. After a

@@ -16,7 +16,9 @@ std::vector<std::string> NamesIn(const std::string& folder) {
   return names;
 }
 
-// What one file is now. A file is opened for reading only as long as its verdict takes.
+// What one file is now. A file is opened only to be read for its verdict, letting every other program
+// have it meanwhile (the game may be saving it while the window is open), and let go at once. Whether it
+// could be replaced is left to FactsForRestore.
 FileFacts FactsOf(const std::string& path, const std::string& name) {
   FileFacts facts;
   std::vector<platform::FolderEntry> found = platform::ListFolder(path);
@@ -30,8 +32,7 @@ FileFacts FactsOf(const std::string& path, const std::string& name) {
     return facts;
   }
   facts.read_only = platform::IsReadOnlyFile(path);
-  facts.movable = platform::CanBeMoved(path);
-  platform::File file(path, platform::OpenMode::kRead);
+  platform::File file(path, platform::OpenMode::kLook);
   facts.readable = file.IsOpen();
   facts.verdict = Verdict::kUnreadable;
   if (facts.readable && facts.size <= kLargestSave) {
@@ -147,6 +148,24 @@ SetFacts GatherFacts(const SaveSet& set) {
   return facts;
 }
 
+namespace {
+
+// The facts a restore is judged on: GatherFacts', and whether each current file could be replaced now.
+// Asked only while no game or launcher is there: the probe opens the file for deleting, as a rename does,
+// and a game opening its save for writing in that moment would fail to.
+SetFacts FactsForRestore(const SaveSet& set) {
+  SetFacts facts = GatherFacts(set);
+  std::vector<FileFacts>& current = facts[static_cast<size_t>(Generation::kCurrent)];
+  for (size_t i = 0; i < set.files.size(); ++i) {
+    if (current[i].exists && !current[i].is_folder && NameIsUsable(set)) {
+      current[i].movable = platform::CanBeMoved(GenerationPath(Generation::kCurrent, set.files[i]));
+    }
+  }
+  return facts;
+}
+
+}  // namespace
+
 bool GameOrLauncherThere() {
   if (CountGameWindows(platform::VisibleWindowTitles()) > 0) return true;
   platform::FolderLock turn(kGameFolderTurn);
@@ -154,18 +173,19 @@ bool GameOrLauncherThere() {
 }
 
 void RestoreGeneration(const SaveSet& set, std::optional<Generation> generation) {
-  SetFacts facts = GatherFacts(set);
-  RestoreJudgement judgement = JudgeRestore(GameOrLauncherThere(), set, generation, facts);
+  // Under a game or a launcher the files are not looked at: the refusal comes first.
+  bool there = GameOrLauncherThere();
+  SetFacts facts = there ? SetFacts() : FactsForRestore(set);
+  RestoreJudgement judgement = JudgeRestore(there, set, generation, facts);
   if (judgement.refusal != Refusal::kNone) return Tell(RefusalText(judgement));
   if (!Ask(RestoreQuestion(set, *generation, facts))) return;
 
   // The player may have started the game, or a launcher, while the question waited: the census and the
   // files are taken again, and a launcher started from here on waits for the restore to end.
   platform::FolderLock turn(kGameFolderTurn);
-  bool launcher_there = !turn.TryTake();
-  facts = GatherFacts(set);
-  judgement =
-      JudgeRestore(launcher_there || CountGameWindows(platform::VisibleWindowTitles()) > 0, set, generation, facts);
+  there = !turn.TryTake() || CountGameWindows(platform::VisibleWindowTitles()) > 0;
+  facts = there ? SetFacts() : FactsForRestore(set);
+  judgement = JudgeRestore(there, set, generation, facts);
   if (judgement.refusal != Refusal::kNone) return Tell(RefusalText(judgement));
   Tell(Replace(set, *generation, facts));
 }

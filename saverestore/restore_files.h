@@ -13,9 +13,9 @@ bool SaveFolderExists();
 // The characters and shared stashes of the save folder and its backup folder (FindSaveSets).
 std::vector<SaveSet> ListSaveSets();
 
-// What every file of `set` is now, in every generation: whether it is there, a folder, its size and time,
-// the verdict on its bytes, and whether it could be read, replaced or moved. A file is read only for the
-// verdict, and let go at once.
+// What every file of `set` is now, in every generation, as the window shows it: whether it is there, a
+// folder, its size and time, the verdict on its bytes, whether it could be read and is read-only. A file
+// is read only for the verdict, letting every other program have it meanwhile, and let go at once.
 SetFacts GatherFacts(const SaveSet& set);
 
 // Whether the game or a launcher is there: a window titled "Diablo II", or a launcher at work on the game

@@ -87,7 +87,8 @@ struct FileFacts {
   Verdict verdict = Verdict::kMissing;
   bool readable = true;    // it could be opened for reading
   bool read_only = false;  // the read-only attribute
-  bool movable = true;     // no other program holds it against being replaced
+  bool movable = true;     // no other program holds it against being replaced (asked only of the current
+                           // files, before a restore: the probe opens them for deleting)
 };
 
 // The facts of every file of a set (by its place in SaveSet::files) in every generation (by its place in

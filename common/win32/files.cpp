@@ -258,12 +258,16 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
 // ---- File ----
 
 File::File(const std::string& path, OpenMode mode) {
-  if (mode != OpenMode::kRead && IsReadOnlyFile(path)) return;
+  if (mode != OpenMode::kRead && mode != OpenMode::kLook && IsReadOnlyFile(path)) return;
   HANDLE file = INVALID_HANDLE_VALUE;
   switch (mode) {
     case OpenMode::kRead:
       file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
+      break;
+    case OpenMode::kLook:
+      file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
       break;
     case OpenMode::kUpdate:
       file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,

@@ -419,51 +419,58 @@ TEST(RestoreBadInputTest, ARestoreThatCannotGoAheadSaysWhyAndChangesNothing) {
   struct Case {
     const char* name;
     const char* folder = nullptr;     // a generation made a folder
-    const char* held = nullptr;       // a file another program holds open
+    const char* held = nullptr;       // a file another program holds open, sharing nothing
+    const char* read = nullptr;       // a file another program reads, sharing only reading (a sync client)
     const char* read_only = nullptr;  // a file made read-only
     int row;                          // the row chosen; -1 none
-    const char* row_shown;            // how it is listed; nullptr: as kCrashedAliceRows lists it
+    std::optional<std::pair<int, const char*>> listed;  // a row listed otherwise than kCrashedAliceRows lists it
     const char* box;
   } cases[] = {
       {.name = "no row chosen",
        .row = -1,
-       .row_shown = nullptr,
+       .listed = std::nullopt,
        .box = "戻したいバックアップを、右の一覧から選んでください。"},
       {.name = "the current files' row",
        .row = 0,
-       .row_shown = nullptr,
+       .listed = std::nullopt,
        .box = "戻したいバックアップを、右の一覧から選んでください。"},
       {.name = "a generation that is a folder",
        .folder = "backup\\Alice.d2s.000",
        .row = kAlicePreviousRow,
-       .row_shown = "1つ前\t\t\tフォルダ\tAlice.d2s.000",
+       .listed = {{4, "1つ前\t\t\tフォルダ\tAlice.d2s.000"}},
        .box = "save\\backup\\Alice.d2s.000 はファイルではなくフォルダのため、\r復元できません。"},
       {.name = "its personal stash a folder",
        .folder = "backup\\Alice.d2x.000",
        .row = kAlicePreviousRow,
-       .row_shown = nullptr,
+       .listed = {{5, "\t\t\tフォルダ\tAlice.d2x.000"}},
        .box = "save\\backup\\Alice.d2x.000 はファイルではなくフォルダのため、\r復元できません。"},
       {.name = "a generation another program holds",
        .held = "backup\\Alice.d2s.000",
        .row = kAlicePreviousRow,
-       .row_shown = "1つ前\t2026/11/20 20:00:00\t1,016 バイト\t読めません\tAlice.d2s.000",
+       .listed = {{4, "1つ前\t2026/11/20 20:00:00\t1,016 バイト\t読めません\tAlice.d2s.000"}},
        .box = "save\\backup\\Alice.d2s.000 を読めません。\r他のプログラムが使用中なら、終了してから復元してください。"},
       {.name = "the save another program holds",
        .held = "Alice.d2s",
        .row = kAlicePreviousRow,
-       .row_shown = nullptr,
+       .listed = {{0, "現在\t2026/11/20 21:30:05\t8,192 バイト\t読めません\tAlice.d2s"}},
+       .box = "save\\Alice.d2s "
+              "は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。"},
+      {.name = "the save read by another program that lets it be read, not replaced",
+       .read = "Alice.d2s",
+       .row = kAlicePreviousRow,
+       .listed = std::nullopt,
        .box = "save\\Alice.d2s "
               "は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。"},
       {.name = "its personal stash held",
        .held = "Alice.d2x",
        .row = kAlicePreviousRow,
-       .row_shown = nullptr,
+       .listed = {{1, "\t2026/11/20 21:30:05\t1,024 バイト\t読めません\tAlice.d2x"}},
        .box = "save\\Alice.d2x "
               "は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。"},
       {.name = "a read-only save",
        .read_only = "Alice.d2s",
        .row = kAlicePreviousRow,
-       .row_shown = nullptr,
+       .listed = std::nullopt,
        .box =
            "save\\Alice.d2s は読み取り専用のため、置き換えられません。\r読み取り専用を解除してから復元してください。"},
   };
@@ -478,6 +485,12 @@ TEST(RestoreBadInputTest, ARestoreThatCannotGoAheadSaysWhyAndChangesNothing) {
     }
     std::unique_ptr<LockedFile> held;
     if (c.held) held = std::make_unique<LockedFile>(save + c.held);
+    KernelHandle read;
+    if (c.read) {
+      read = KernelHandle(
+          CreateFileA((save + c.read).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+      ASSERT_TRUE(read.IsOpen());
+    }
     if (c.read_only) {
       ASSERT_TRUE(SetFileAttributesA((save + c.read_only).c_str(), FILE_ATTRIBUTE_READONLY));
     }
@@ -486,9 +499,9 @@ TEST(RestoreBadInputTest, ARestoreThatCannotGoAheadSaysWhyAndChangesNothing) {
     RunningTool tool("saverestore.exe", mod.path);
     ASSERT_TRUE(tool.Shown());
     HWND files = tool.Control(kFilesList);
-    if (c.row_shown) {
-      EXPECT_EQ(ListRows(files).at(c.row), c.row_shown);
-    }
+    std::vector<std::string> listed = kCrashedAliceRows;
+    if (c.listed) listed.at(c.listed->first) = c.listed->second;
+    EXPECT_EQ(ListRows(files), listed);
     if (c.row >= 0) {
       ASSERT_TRUE(ChooseListRow(files, c.row));
     }

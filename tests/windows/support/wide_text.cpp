@@ -24,14 +24,25 @@ std::vector<std::wstring> WideListRows(HWND list) {
     if (!SendMessageTimeoutW(list, message, wparam, lparam, SMTO_ABORTIFHUNG, Scaled(5000), &answer)) return LB_ERR;
     return static_cast<LRESULT>(answer);
   };
-  std::vector<std::wstring> rows;
-  LRESULT count = ask(LB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    LRESULT length = ask(LB_GETTEXTLEN, i, 0);
-    std::wstring text(length > 0 ? length + 1 : 1, L'\0');
-    LRESULT got = ask(LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(got > 0 && got <= length ? got : 0);
-    rows.push_back(text);
+  auto read = [&] {
+    std::vector<std::wstring> rows;
+    LRESULT count = ask(LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+      LRESULT length = ask(LB_GETTEXTLEN, i, 0);
+      std::wstring text(length > 0 ? length + 1 : 1, L'\0');
+      LRESULT got = ask(LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+      text.resize(got > 0 && got <= length ? got : 0);
+      rows.push_back(text);
+    }
+    return rows;
+  };
+  // Each row is a message of its own, and the program may fill its list anew between two of them: only
+  // two readings alike are one list.
+  std::vector<std::wstring> rows = read();
+  for (int tries = 0; tries < 20; ++tries) {
+    std::vector<std::wstring> again = read();
+    if (again == rows) break;
+    rows = again;
   }
   return rows;
 }

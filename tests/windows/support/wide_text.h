@@ -16,8 +16,9 @@ std::string ToShiftJis(const std::wstring& wide);
 // The text of a window of any process, through GetWindowTextW.
 std::wstring WideTextOf(HWND window);
 
-// The rows of a list box of any process, read with the wide calls. (Wine hands a list box's row across
-// processes as UTF-16 even to LB_GETTEXT sent with the ANSI calls.)
+// The rows of a list box of any process, read with the wide calls, as one list (read until two readings
+// agree, a program may fill its list anew meanwhile). (Wine hands a list box's row across processes as
+// UTF-16 even to LB_GETTEXT sent with the ANSI calls.)
 std::vector<std::wstring> WideListRows(HWND list);
 
 // A message box as the player read it.
