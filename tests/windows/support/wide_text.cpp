@@ -1,6 +1,8 @@
 // Reading texts with the wide calls.
 #include "wide_text.h"
 
+#include <algorithm>
+
 #include "driver.h"
 
 std::wstring FromShiftJis(const std::string& shift_jis) {
@@ -28,10 +30,12 @@ std::vector<std::wstring> WideListRows(HWND list) {
     std::vector<std::wstring> rows;
     LRESULT count = ask(LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
+      // LB_GETTEXT takes no size: the row may have been filled anew, longer, since LB_GETTEXTLEN answered.
+      // The buffer is far larger than any row a program lists.
       LRESULT length = ask(LB_GETTEXTLEN, i, 0);
-      std::wstring text(length > 0 ? length + 1 : 1, L'\0');
+      std::wstring text(std::max<LRESULT>(length + 1, 32768), L'\0');
       LRESULT got = ask(LB_GETTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
-      text.resize(got > 0 && got <= length ? got : 0);
+      text.resize(got > 0 && got == length ? got : 0);
       rows.push_back(text);
     }
     return rows;
