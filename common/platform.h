@@ -32,8 +32,8 @@ long long FileSize(const std::string& path);
 // written) is waited for: a copy, rename, deletion or open for writing that meets it is tried again for
 // about a second before it counts as failed. Nothing waits when nothing is held.
 
-// Whether `path` is a file with the read-only attribute.
-bool IsReadOnly(const std::string& path);
+// Whether `path` is a file with the read-only attribute; false for a folder and a missing name.
+bool IsReadOnlyFile(const std::string& path);
 
 // Copies `from` to `to`, replacing an existing `to`; the copy keeps the last-write time of `from`.
 // False when the copy fails (missing source, a read-only or locked target, a missing target folder).
@@ -100,11 +100,16 @@ bool CanBeMoved(const std::string& path);
 // Creates one folder level. Trailing blanks, backslashes and slashes are removed first. False when the
 // folder exists already or cannot be made.
 bool CreateFolder(const std::string& path);
+// Removes an empty folder. False when it is not empty, is missing or cannot be removed.
+bool RemoveFolder(const std::string& path);
 
 // Last-write times, in the local time of this machine's present time zone.
 struct LocalTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
+
+// The present time of this machine, in its present time zone.
+LocalTime CurrentLocalTime();
 
 // `name` in upper case, as Windows compares file names: two names of one file give the same text.
 std::string FoldCase(const std::string& name);
@@ -134,12 +139,14 @@ struct FolderEntry {
 // Windows lists them. A pattern that matches nothing, or whose folder is missing, gives no entry.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
-// How a file is opened. All three let other programs read the file while it is open, and nothing more.
-// A read-only file opens only for reading.
+// How a file is opened. The first three let other programs read the file while it is open, and nothing
+// more. A read-only file opens only for reading.
 enum class OpenMode {
   kRead,    // an existing file, for reading
   kUpdate,  // for reading and writing; created empty when missing, never truncated
   kCreate,  // for writing; created, or emptied when it exists (a second try truncates an existing file)
+  kLook,    // an existing file, for reading, letting other programs read, write, rename and delete it
+            // meanwhile: a look that never stands in the way of the game saving it
 };
 
 // An open file with buffered reading and writing. A file is either read or written, not both. After a
@@ -233,6 +240,8 @@ enum class ControlKind {
   kCheckBox,          // an auto check box, in the tab order
   kPushButton,        // in the tab order
   kText,              // a left-aligned static text
+  kList,              // a list box with a border and a vertical scroll bar, in the tab order, whose rows may
+                      // hold columns separated by tabs (SetListColumns); a choice in it is an event
 };
 
 struct ControlSpec {
@@ -278,6 +287,16 @@ class ToolWindow {
 
   void SetChecked(int id, bool checked);
   bool IsChecked(int id) const;
+
+  // A list box's rows: `rows` in their order, none chosen.
+  void SetListRows(int id, const std::vector<std::string>& rows);
+  // Where a list box's columns start, in quarters of the average width of a character of its font (which
+  // grows with the DPI); to be set once, before the rows.
+  void SetListColumns(int id, std::span<const int> quarter_characters);
+  // The row chosen in a list box, from 0; -1 when none is.
+  int ChosenRow(int id) const;
+  // Chooses row `row` of a list box (-1: none), and shows it.
+  void ChooseRow(int id, int row);
 
   // What the player did: pressed or clicked a control (its id), or asked to close the window (close box,
   // Alt+F4, Close in the system menu). Close requests do not destroy the window.
@@ -333,7 +352,9 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  void Take();     // at once when held already
+  void Take();  // at once when held already
+  // Takes it only when no other process holds it now: false, without waiting, when one does.
+  bool TryTake();
   void Release();  // lets it go; nothing when not held
   bool Held() const { return held_; }
 

@@ -142,7 +142,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 void MakeBackedUpFilesWritable() {
   auto release = [](const char* name) {
     std::string path = std::string(kGameFolder) + name;
-    if (platform::IsReadOnly(path) && IsBackupCopy(name)) platform::MakeOwnFileWritable(path);
+    if (platform::IsReadOnlyFile(path) && IsBackupCopy(name)) platform::MakeOwnFileWritable(path);
   };
   for (const GameFile& file : GameFileSet) release(file.probed);
   for (const Plugin& plugin : PluginPair) release(plugin.probed);

@@ -108,7 +108,7 @@ bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, con
 void MakeStartupCopiesWritable(const std::string& mod, const std::string& folder) {
   for (const StartupFile& file : StartupFileSet) {
     std::string copy = folder + file.target;
-    if (platform::IsReadOnly(copy) && IsModStartupCopy(mod, folder, file.target)) platform::MakeOwnFileWritable(copy);
+    if (platform::IsReadOnlyFile(copy) && IsModStartupCopy(mod, folder, file.target)) platform::MakeOwnFileWritable(copy);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "save_folders.h"  // the save folder and the save backups' folder
+
 constexpr char kModFolder[] = ".\\";
 constexpr char kGameFolder[] = "..\\";
 constexpr char kBackupFolder[] = ".\\backup\\";                  // the player's game files and plug-ins
@@ -12,8 +14,6 @@ constexpr char kExcelFolder[] = ".\\Data\\Global\\Excel\\";      // the mod's ta
 constexpr char kPanelFolder[] = ".\\data\\global\\ui\\panel\\";  // the panel graphics the preferences switch
 constexpr char kLocalFolder[] = ".\\data\\local\\";              // the USE file
 constexpr char kKorrinFolder[] = "korrin\\";                     // the mod's graphics library, korrin.dll
-constexpr char kSaveFolder[] = ".\\save\\";                      // the player's characters and stashes
-constexpr char kSaveBackupFolder[] = ".\\save\\backup\\";        // the generations of their backups
 
 // The game's program. Two different files bear its name: the mod's own, in the mod folder, and the game
 // folder's, which is the player's, or the mod's while the folder is staged; the backup keeps a copy of

@@ -4,15 +4,13 @@
 
 #include "game_arguments.h"
 #include "platform.h"
+#include "save_folders.h"  // kGameFolderTurn
 #include "step_outcome.h"
 
 // Writes ".\\Data\\Global\\Excel\\itemratio.txt" from ItemRatioTable, whole: 662 bytes, nothing before or
 // after them; a longer file left by an interrupted run is replaced by those 662 bytes. A file that cannot
 // be written is passed over silently, as it was. Always kContinue.
 StepOutcome WriteItemRatioFile();
-
-// The lock of the launchers' turns at the game folder (platform::FolderLock), named after the mod folder.
-constexpr char kGameFolderTurn[] = "VH 3.00 R launcher";
 
 // Starts "..\\game.exe" with `arguments` in the mod folder and waits until it has ended; `turn`, held
 // from the census on, goes once a game window is there, so that a launcher started meanwhile sees it. Then

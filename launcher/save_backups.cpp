@@ -12,8 +12,6 @@
 
 namespace {
 
-// The save files, by pattern, in the order they are handled.
-const char* const kSavePatterns[] = {"*.d2s", "*.d2x", "*.sss"};
 // A whole new copy of a save, named so while the older generations move to make room for it.
 const char kNewCopySuffix[] = ".vhnew";
 
@@ -74,14 +72,15 @@ class SaveBackupFolder {
   // where the newest is held too, the new copy goes. No new copy stays beside the generations.
   void ShiftIn(const std::string& name, bool resumed) {
     std::string newest = kSaveBackupFolder + name;
-    bool shift_older = !resumed || (Has(name) && Has(name + ".000"));
+    std::string previous = name + kPreviousGenerationSuffix, oldest = name + kOldestGenerationSuffix;
+    bool shift_older = !resumed || (Has(name) && Has(previous));
     bool newest_free = Free(name);
-    if (newest_free && (!shift_older || (Free(name + ".001") && Free(name + ".000")))) {
+    if (newest_free && (!shift_older || (Free(oldest) && Free(previous)))) {
       if (shift_older) {
-        if (Has(name + ".001") && platform::RemoveOwnFile(newest + ".001")) Erase(name + ".001");
-        Move(name + ".000", name + ".001");
+        if (Has(oldest) && platform::RemoveOwnFile(kSaveBackupFolder + oldest)) Erase(oldest);
+        Move(previous, oldest);
       }
-      Move(name, name + ".000");
+      Move(name, previous);
     }
     if (newest_free && platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
       Set(name, Time(name + kNewCopySuffix));

@@ -62,4 +62,12 @@ HWND CreateJapaneseWindow(DWORD extended_style, const char* class_name, const ch
                          parent, menu, instance, nullptr);
 }
 
+void AddJapaneseListRow(HWND list, const char* text) {
+  if (!UsesWideCalls()) {
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  } else {
+    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+  }
+}
+
 }  // namespace platform

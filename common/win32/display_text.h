@@ -23,4 +23,8 @@ ATOM RegisterJapaneseClass(const WNDCLASSA& window_class);
 HWND CreateJapaneseWindow(DWORD extended_style, const char* class_name, const char* caption, DWORD style, int x, int y,
                           int width, int height, HWND parent, HMENU menu, HINSTANCE instance);
 
+// Adds a row at the end of a list box: LB_ADDSTRING sent with the ANSI text, or with the text converted to a
+// wide list box (one CreateJapaneseWindow made wide).
+void AddJapaneseListRow(HWND list, const char* text);
+
 }  // namespace platform

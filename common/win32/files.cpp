@@ -45,15 +45,6 @@ bool FindFirst(const std::string& path, WIN32_FIND_DATAA& found) {
   return FolderSearch(FindFirstFileA(path.c_str(), &found)).IsOpen();
 }
 
-// Whether `path` is a file with the read-only attribute. Windows neither opens such a file for writing nor
-// lets a copy or a rename replace it; Wine lets a rename replace it, and Wine run as root writes it. Every
-// write and replacement asks here first, so the programs keep a file the player protects on every host.
-bool IsReadOnlyFile(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
-         (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-}
-
 // A scanner or an indexer opens a file that was just written for a fraction of a second, and a rename,
 // a deletion or a copy that meets it fails. Such a failure is tried again for about a second before it
 // counts; a file held for longer fails as before. Nothing waits when nothing is held: only these errors
@@ -89,6 +80,15 @@ bool TriedAgainWhileHeld(const std::string& path, Attempt attempt) {
 
 }  // namespace
 
+// Windows neither opens a read-only file for writing nor lets a copy or a rename replace it; Wine lets a
+// rename replace it, and Wine run as root writes it. Every write and replacement asks here first, so the
+// programs keep a file the player protects on every host.
+bool IsReadOnlyFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
+         (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 long long FileSize(const std::string& path) {
   std::string name = path.substr(0, LengthWithout(path, "\\"));
   if (name.empty()) return kMissing;
@@ -109,8 +109,6 @@ long long FileSize(const std::string& path) {
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
   return SizeOf(found);
 }
-
-bool IsReadOnly(const std::string& path) { return IsReadOnlyFile(path); }
 
 bool CopyFileOver(const std::string& from, const std::string& to) {
   return !IsReadOnlyFile(to) && TriedAgainWhileHeld(to, [&] { return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE; });
@@ -247,6 +245,14 @@ bool CreateFolder(const std::string& path) {
   return CreateDirectoryA(path.substr(0, LengthWithout(path, " \\/")).c_str(), nullptr) != FALSE;
 }
 
+bool RemoveFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != FALSE; }
+
+LocalTime CurrentLocalTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
 std::string FoldCase(const std::string& name) {
   // CharUpperBuffA knows the code page: the second byte of a Shift_JIS character stays as it is.
   std::string folded = name;
@@ -307,13 +313,17 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
 // ---- File ----
 
 File::File(const std::string& path, OpenMode mode) {
-  if (mode != OpenMode::kRead && IsReadOnlyFile(path)) return;
+  if (mode != OpenMode::kRead && mode != OpenMode::kLook && IsReadOnlyFile(path)) return;
   HANDLE file = INVALID_HANDLE_VALUE;
   auto open = [&] {
     switch (mode) {
       case OpenMode::kRead:
         file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                            nullptr);
+        break;
+      case OpenMode::kLook:
+        file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         break;
       case OpenMode::kUpdate:
         file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
@@ -332,7 +342,7 @@ File::File(const std::string& path, OpenMode mode) {
     return file != INVALID_HANDLE_VALUE;
   };
   // A file about to be written may be held for a moment as any other; a file only read is not waited for.
-  if (mode == OpenMode::kRead) {
+  if (mode == OpenMode::kRead || mode == OpenMode::kLook) {
     open();
   } else {
     TriedAgainWhileHeld(path, open);

@@ -53,6 +53,14 @@ void FolderLock::Take() {
   if (!held_ && mutex_) held_ = WaitForSingleObject(mutex_, INFINITE) != WAIT_FAILED;
 }
 
+bool FolderLock::TryTake() {
+  if (!held_ && mutex_) {
+    DWORD waited = WaitForSingleObject(mutex_, 0);
+    held_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+  }
+  return held_ || !mutex_;
+}
+
 void FolderLock::Release() {
   if (held_) ReleaseMutex(mutex_);
   held_ = false;

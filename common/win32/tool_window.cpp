@@ -91,8 +91,24 @@ DWORD ControlStyle(ControlKind kind) {
       return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
     case ControlKind::kText:
       return WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+    case ControlKind::kList:
+      // Its height as laid out, not cut to whole rows, and its scroll bar always there, disabled while all
+      // rows fit: the room the rows have stays as laid out, however many there are.
+      return WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
+             LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
   }
   return 0;
+}
+
+const char* ControlClass(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kText:
+      return "Static";
+    case ControlKind::kList:
+      return "ListBox";
+    default:
+      return "Button";
+  }
 }
 
 // Where a window of `width` by `height` stands: at the corner the tool gives wherever the whole window
@@ -162,11 +178,10 @@ bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> con
 
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (const ControlSpec& control : controls) {
-    const char* control_class = control.kind == ControlKind::kText ? "Static" : "Button";
     HWND created =
-        CreateJapaneseWindow(0, control_class, control.caption, ControlStyle(control.kind), scaled(control.x),
-                             scaled(control.y), scaled(control.width), scaled(control.height), window,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance);
+        CreateJapaneseWindow(0, ControlClass(control.kind), control.caption, ControlStyle(control.kind),
+                             scaled(control.x), scaled(control.y), scaled(control.width), scaled(control.height),
+                             window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
 
@@ -182,6 +197,31 @@ void ToolWindow::SetChecked(int id, bool checked) {
 
 bool ToolWindow::IsChecked(int id) const {
   return (SendDlgItemMessageA(static_cast<HWND>(window_), id, BM_GETCHECK, 0, 0) & 1) != 0;
+}
+
+void ToolWindow::SetListRows(int id, const std::vector<std::string>& rows) {
+  HWND list = GetDlgItem(static_cast<HWND>(window_), id);
+  // Drawn once, when every row is in: a thousand saves are a thousand rows.
+  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  for (const std::string& row : rows) AddJapaneseListRow(list, row.c_str());
+  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list, nullptr, TRUE);
+}
+
+void ToolWindow::SetListColumns(int id, std::span<const int> quarter_characters) {
+  std::vector<INT> stops(quarter_characters.begin(), quarter_characters.end());
+  SendDlgItemMessageA(static_cast<HWND>(window_), id, LB_SETTABSTOPS, stops.size(),
+                      reinterpret_cast<LPARAM>(stops.data()));
+}
+
+int ToolWindow::ChosenRow(int id) const {
+  LRESULT row = SendDlgItemMessageA(static_cast<HWND>(window_), id, LB_GETCURSEL, 0, 0);
+  return row == LB_ERR ? -1 : static_cast<int>(row);
+}
+
+void ToolWindow::ChooseRow(int id, int row) {
+  SendDlgItemMessageA(static_cast<HWND>(window_), id, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
 ToolWindow::Event ToolWindow::WaitForEvent() {

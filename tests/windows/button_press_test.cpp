@@ -11,6 +11,8 @@
 #include "gamble_files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "restore_window.h"
+#include "sample_saves.h"
 #include "tool_window_check.h"
 #include "window_reader.h"
 
@@ -44,6 +46,7 @@ const Control kControls[] = {
     {"GambleApply", "gamblelist.exe", kApplyButton, Reaction::kShowsBox},
     {"GambleExit", "gamblelist.exe", kExitButton, Reaction::kEnds},
     {"GambleCheckBox", "gamblelist.exe", kFirstCategoryBox, Reaction::kFlips},
+    {"RestoreClose", "saverestore.exe", kCloseButton, Reaction::kEnds},
 };
 
 enum class Way { kRealPointer, kRealKeyboard, kMouse, kKeyboard, kSentClick };
@@ -55,8 +58,10 @@ void PrintTo(const Control& control, std::ostream* out) { *out << control.name; 
 void PrintTo(Way way, std::ostream* out) { *out << kWayNames[static_cast<int>(way)]; }
 
 // A folder the tool starts in. The gamble-list tool finds its table, a master list and a stored choice
-// with only the first category ticked, so that select all and clear all both change something.
+// with only the first category ticked, so that select all and clear all both change something; the save
+// restore a character to restore.
 void LayOut(const std::string& folder, const std::string& tool) {
+  if (tool == "saverestore.exe") LayCrashedAlice(SaveFolders(folder));
   if (tool != "gamblelist.exe") return;
   for (const char* name : {"data", "data\\global", "data\\global\\excel"}) {
     CreateDirectoryA((folder + name).c_str(), nullptr);
@@ -175,7 +180,7 @@ TEST(CloseRequestTest, ASentCloseRequestEndsTheToolAtOnce) {
     UINT message;
     WPARAM wparam;
   } requests[] = {{"WM_CLOSE", WM_CLOSE, 0}, {"SC_CLOSE", WM_SYSCOMMAND, SC_CLOSE}};
-  for (const char* program : {"prefs.exe", "gamblelist.exe"}) {
+  for (const char* program : {"prefs.exe", "gamblelist.exe", "saverestore.exe"}) {
     for (const Request& request : requests) {
       SCOPED_TRACE(std::string(program) + ", " + request.name);
       ASSERT_TRUE(SetCursorPos(0, 0));

@@ -18,6 +18,8 @@
 #include "message_boxes.h"
 #include "messages.h"
 #include "preferences_window.h"
+#include "restore_window.h"
+#include "sample_saves.h"
 #include "stash_switch.h"
 #include "tool_window_check.h"
 #include "wide_text.h"
@@ -171,6 +173,39 @@ TEST(CodePageTest, GambleListWindowAndItsBoxReadInJapanese) {
   press(kExitButton);
   ExpectEndsSilently(tool.Program());
   ExpectFilesAsOnAJapaneseSystem("gamblelist", mod.path);
+}
+
+// The save restore's window, its lists and its boxes, and the file it brings back: Bob's save is gone,
+// his newest generation comes back (nothing is replaced, so nothing is kept, and the files are the same
+// under every code page). Alice's rows show every column.
+TEST(CodePageTest, SaveRestoreWindowListsAndBoxesReadInJapanese) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  LayCrashedAlice(saves);
+  ASSERT_TRUE(DeleteFileA(saves.Save("Bob.d2s").c_str()));
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window(), sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+  EXPECT_EQ(WideTextOf(window), L"VH 3.00 R セーブデータの復元");
+  ExpectWindowTexts(window, kRestoreWindow, kRestoreControls, std::size(kRestoreControls));
+  EXPECT_EQ(WideListRows(sets), (std::vector<std::wstring>{L"Alice", L"Bob"}));
+  EXPECT_EQ(WideListRows(files)[4], L"1つ前\t2026/11/20 20:00:00\t1,016 バイト\t正常\tAlice.d2s.000");
+  EXPECT_EQ(WideListRows(files)[2], L"最新\t2026/11/20 21:30:05\t8,192 バイト\t破損 (すべて0)\tAlice.d2s");
+
+  ASSERT_TRUE(ChooseListRow(sets, 1));
+  const std::vector<std::wstring> bob = {L"現在\t\t\tなし\tBob.d2s",
+                                         L"最新\t2026/11/17 10:00:00\t716 バイト\t正常\tBob.d2s"};
+  ASSERT_TRUE(WaitUntil([&] { return WideListRows(files) == bob; }, 5000));
+  ASSERT_TRUE(ChooseListRow(files, 1));
+  tool.Press(kRestoreButton);
+  ExpectBox(tool.Program(), MessageTitle,
+            "Bob を最新のバックアップに戻します。\r"
+            "\rsave\\Bob.d2s (なし)\r  ← save\\backup\\Bob.d2s (2026/11/17 10:00:00) 正常\r\r復元しますか？",
+            kYesNo, IDYES);
+  ExpectBox(tool.Program(), MessageTitle, "復元しました。", kOk, IDOK);
+  tool.Press(kCloseButton);
+  ExpectEndsSilently(tool.Program());
+  ExpectFilesAsOnAJapaneseSystem("saverestore", mod.path);
 }
 
 }  // namespace code_page_test

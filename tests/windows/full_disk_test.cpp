@@ -20,8 +20,12 @@
 #include "platform.h"
 #include "plugy_user_template.h"
 #include "preferences_window.h"
+#include "restore_window.h"
+#include "sample_saves.h"
+#include "save_sets.h"
 #include "text.h"
 #include "tool_window_check.h"
+#include "window_reader.h"
 
 namespace full_disk_test {
 
@@ -289,6 +293,42 @@ TEST_F(FullDiskTest, PreferencesThatDoNotFitKeepVHIni) {
   EXPECT_TRUE(tool.Ended());
   EXPECT_EQ(ReadBytes(mod + "VH.ini"), stored) << "the stored options, as they were";
   EXPECT_EQ(UnfinishedCopiesUnder(mod), std::vector<std::string>());
+}
+
+// A restore that does not fit: the generation's copy beside the save on a full mod folder, or the copy
+// of the files it replaces on a full save-backup disk. Either says so, and leaves the saves and their
+// backups as they were, with nothing under a temporary name and no folder of kept files.
+TEST_F(FullDiskTest, ARestoreThatDoesNotFitLeavesTheSavesAsTheyWere) {
+  struct Case {
+    const char* name;
+    const char* full;  // the folder of the mod folder whose disk is full
+    const char* box;
+  } cases[] = {
+      {"the mod folder full", "", RestoreMsgNotRestored},
+      {"the save backups' disk full", "save\\backup\\", RestoreMsgNotKept},
+  };
+  SaveFolders saves(install_->mod);
+  LaySave(saves.Save("Alice.d2s"), std::string(200000, '\0'), {20, 21, 30, 5});
+  LaySave(saves.Backup("Alice.d2s"), std::string(200000, '\0'), {20, 21, 30, 5});
+  LaySave(saves.Backup("Alice.d2s.000"), Character('p', 200000), {20, 20, 0, 0});
+  const std::map<std::string, HeldFile> before = saves.Files();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      DiskFiller full(install_->mod + c.full, 4096);
+      RunningTool tool("saverestore.exe", install_->mod);
+      ASSERT_TRUE(tool.Shown());
+      // Alice's current save, her newest generation, the one before it.
+      ASSERT_TRUE(ChooseListRow(tool.Control(kFilesList), 2));
+      tool.Press(kRestoreButton);
+      MessageBoxSeen question;
+      ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+      EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"VH 3.00 R", c.box, kOk}));
+      tool.Press(kCloseButton);
+      EXPECT_TRUE(tool.Ended());
+    }
+    EXPECT_EQ(saves.Files(), before);
+  }
 }
 
 }  // namespace full_disk_test

@@ -679,9 +679,8 @@ TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {
 TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
   auto game_files = [](const SampleInstallation& install) {
     for (const char* name : kGameFileNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
-    for (const char* name : {"PlugY.dll", "D2Mod.dll", "Diablo II.exe"}) {
-      SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
-    }
+    for (const char* name : kPluginNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesA((install.game + "Diablo II.exe").c_str(), FILE_ATTRIBUTE_READONLY);
   };
   auto mod_folder = [](const SampleInstallation& install) { MakeFilesReadOnly(install.mod); };
   auto startup_files = [](const SampleInstallation& install) {
@@ -741,7 +740,8 @@ TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
         EXPECT_EQ(still_read_only.count(name), 1u) << name;
       }
     }
-    EXPECT_EQ(ReadOnlyFiles(install.Backup()).size(), c.read_only[0] == game_files ? 23u : 0u)
+    EXPECT_EQ(ReadOnlyFiles(install.Backup()).size(),
+              c.read_only[0] == game_files ? std::size(kGameFileNames) + std::size(kPluginNames) : 0u)
         << "the backup keeps the attribute of the player's files";
   }
 }

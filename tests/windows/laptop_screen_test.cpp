@@ -8,6 +8,8 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "restore_window.h"
+#include "sample_saves.h"
 #include "tool_window_check.h"
 #include "window_reader.h"
 
@@ -67,6 +69,26 @@ TEST(LaptopScreenTest, TheGambleListWindowFitsAndExitTakesTheRealPointer) {
   ASSERT_TRUE(RealClick(GetDlgItem(window, kExitButton)));
   DWORD exit_code = ~0u;
   ASSERT_TRUE(tool.Program().WaitForExit(2000, &exit_code)) << "終了 did not end the tool";
+  EXPECT_EQ(exit_code, 0u);
+}
+
+TEST(LaptopScreenTest, TheSaveRestoreWindowFitsAndItsButtonsTakeTheRealPointer) {
+  ASSERT_LT(Screen().cy, 1024) << "a laptop's screen";
+  TemporaryFolder folder;
+  LayCrashedAlice(SaveFolders(folder.path));
+  RunningTool tool("saverestore.exe", folder.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND window = tool.Window();
+  ASSERT_TRUE(WaitUntilPainted(window));
+  ExpectOnScreen(window, 240, 300);
+  // With no generation chosen, the restore asks for one.
+  ASSERT_TRUE(RealClick(GetDlgItem(window, kRestoreButton)));
+  MessageBoxSeen box;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDOK, &box, 2000)) << "復元 did not take the click";
+  EXPECT_EQ(box.text, "戻したいバックアップを、右の一覧から選んでください。");
+  ASSERT_TRUE(RealClick(GetDlgItem(window, kCloseButton)));
+  DWORD exit_code = ~0u;
+  ASSERT_TRUE(tool.Program().WaitForExit(2000, &exit_code)) << "閉じる did not end the tool";
   EXPECT_EQ(exit_code, 0u);
 }
 

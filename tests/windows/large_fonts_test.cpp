@@ -13,6 +13,8 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "preferences_window.h"
+#include "restore_window.h"
+#include "sample_saves.h"
 #include "tool_window_check.h"
 #include "wide_text.h"
 #include "window_reader.h"
@@ -54,6 +56,7 @@ int DrawnBeside(ControlKind kind) {
     case ControlKind::kPushButton:
       return 2 * 2;
     case ControlKind::kText:
+    case ControlKind::kList:
       return 0;
   }
   return 0;
@@ -67,11 +70,26 @@ struct Tool {
 const Tool kTools[] = {
     {"prefs.exe", kPreferencesWindow, kPreferencesControls},
     {"gamblelist.exe", kGambleWindow, kGambleControls},
+    {"saverestore.exe", kRestoreWindow, kRestoreControls},
 };
 
+// The widest rows the save restore lists: the longest name a character may have (15 letters) with the
+// longest verdict and a size of seven digits, and a parked stash's oldest generation, whose name is the
+// longest of all.
+void LayWidestSaves(const SaveFolders& saves) {
+  LayCrashedAlice(saves);
+  std::string quinn = Character('q', 1234551);
+  quinn[20] = 'x';  // no longer what the checksum says
+  LaySave(saves.Save("Quinnquinnquinn.d2s"), quinn, {28, 23, 58, 58});
+  LaySave(saves.Backup("Quinnquinnquinn.d2s.001"), quinn, {28, 23, 58, 58});
+  LaySave(saves.Save("_LOD_SharedStashSave_1.sss"), SharedStash('s', 9999000), {28, 23, 58, 58});
+  LaySave(saves.Backup("_LOD_SharedStashSave_1.sss.001"), "SSS", {28, 23, 58, 58});
+}
+
 // `folder`, laid out for `program` to start in: the gamble-list tool finds the game's table and a master
-// list there.
+// list there, the save restore the widest rows it lists.
 const std::string& LaidOut(const TemporaryFolder& folder, const char* program) {
+  if (std::string(program) == "saverestore.exe") LayWidestSaves(SaveFolders(folder.path));
   if (std::string(program) == "gamblelist.exe") {
     std::string excel = folder.path;
     for (const char* name : {"data\\", "global\\", "excel\\"}) CreateDirectoryA((excel += name).c_str(), nullptr);
@@ -138,12 +156,70 @@ TEST(LargeFontsTest, EveryCaptionFitsItsControl) {
       EXPECT_EQ(seen.y, AtDpi(spec.y));
       EXPECT_EQ(seen.width, AtDpi(spec.width));
       EXPECT_EQ(seen.height, AtDpi(spec.height));
+      // A list box has no caption; its rows are drawn in the stock font, as high as its characters.
+      // (EveryRowOfTheSaveRestoreFitsItsList measures them.)
+      if (spec.kind == ControlKind::kList) {
+        EXPECT_EQ(ListRowHeight(seen.window), FontHeight(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+        continue;
+      }
       // A stock font is the same handle in every process, and on one desktop the same font: the
       // control's own, selected here.
       ASSERT_EQ(seen.font, GetStockObject(DEFAULT_GUI_FONT));
       SIZE text = TextSize(seen.window, seen.font, caption);
       EXPECT_LE(text.cx, seen.width - AtDpi(DrawnBeside(spec.kind))) << "the caption is cut";
       EXPECT_LE(text.cy, seen.height) << "the caption is cut";
+    }
+  }
+}
+
+// The average width of a character of `font`, as a list box takes it to place its columns: the width of
+// the 52 Latin letters, over 26, plus 1, over 2.
+int AverageCharacterWidth(HWND control, HFONT font) {
+  return (TextSize(control, font, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz").cx / 26 + 1) / 2;
+}
+
+// Every row of the save restore's lists, for each character and stash, fits its list at this DPI: each
+// column's text ends before the next column starts (a text that ran past it would push the next one on
+// to the stop after), and the last one ends within the list.
+TEST(LargeFontsTest, EveryRowOfTheSaveRestoreFitsItsList) {
+  StartedTool restore("saverestore.exe");
+  ASSERT_TRUE(restore.Shown());
+  HWND sets = restore.Control(kSetsList), files = restore.Control(kFilesList);
+  HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  int quarter = AverageCharacterWidth(files, font);
+  // A row is drawn a pixel in from the list's edge, and its columns' stops counted from there.
+  auto room = [](HWND list) {
+    RECT client = {};
+    GetClientRect(list, &client);
+    return static_cast<int>(client.right) - 2;
+  };
+  std::vector<std::wstring> names = WideListRows(sets);
+  ASSERT_EQ(names.size(), 4u);
+  for (const std::wstring& name : names) {
+    EXPECT_LE(TextSize(sets, font, name).cx, room(sets)) << ToShiftJis(name);
+  }
+  for (int set = 0; set < static_cast<int>(names.size()); ++set) {
+    ASSERT_TRUE(ChooseListRow(sets, set));
+    std::vector<std::wstring> rows;
+    ASSERT_TRUE(WaitUntil([&] {
+      rows = WideListRows(files);
+      return !rows.empty() && rows[0].ends_with(names[set] + (set < 3 ? L".d2s" : L""));
+    }));
+    for (const std::wstring& row : rows) {
+      SCOPED_TRACE(ToShiftJis(row));
+      std::vector<std::wstring> columns;
+      for (size_t start = 0;;) {
+        size_t tab = row.find(L'\t', start);
+        columns.push_back(row.substr(start, tab == std::wstring::npos ? std::wstring::npos : tab - start));
+        if (tab == std::wstring::npos) break;
+        start = tab + 1;
+      }
+      ASSERT_EQ(columns.size(), std::size(kFileColumns) + 1);
+      for (size_t i = 0; i < columns.size(); ++i) {
+        int left = i == 0 ? 0 : MulDiv(kFileColumns[i - 1], quarter, 4);
+        int right = i + 1 < columns.size() ? MulDiv(kFileColumns[i], quarter, 4) : room(files);
+        EXPECT_LT(left + TextSize(files, font, columns[i]).cx, right) << "column " << i;
+      }
     }
   }
 }

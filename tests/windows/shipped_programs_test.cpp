@@ -1,6 +1,7 @@
 // The programs players download, each started once on what a player has, doing its main work: the
 // launcher's first start through the game to the restore, an option saved by prefs.exe, a gamble table
-// applied by gamblelist.exe, a stash switched by stashswap.exe. scripts/test-shipped runs it on the 32-bit
+// applied by gamblelist.exe, a stash switched by stashswap.exe, a character brought back by
+// saverestore.exe. scripts/test-shipped runs it on the 32-bit
 // programs of dist/, copied beside it, where each start of a program can take minutes (under an
 // emulator): so each program starts once, and the test program once for them all.
 #include <gtest/gtest.h>
@@ -12,8 +13,11 @@
 #include "installation.h"
 #include "messages.h"
 #include "preferences_window.h"
+#include "restore_window.h"
+#include "sample_saves.h"
 #include "stash_switch.h"
 #include "tool_window_check.h"
+#include "window_reader.h"
 
 namespace shipped_programs_test {
 
@@ -86,6 +90,30 @@ TEST(ShippedProgramsTest, StashswapSwitchesToTheOtherStash) {
   EXPECT_EQ(ReadBytes(mod.path + "save\\_LOD_SharedStashSave.sss"), "stash one");
   EXPECT_EQ(ReadBytes(mod.path + "save\\_LOD_SharedStashSave_2.sss"), "stash two");
   EXPECT_FALSE(Exists(mod.path + "save\\_LOD_SharedStashSave_1.sss"));
+}
+
+TEST(ShippedProgramsTest, SaverestoreBringsACrashedCharacterBack) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  LayCrashedAlice(saves);
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  // Alice's generation before the newest: the fifth row, under her current pair and her newest pair.
+  ASSERT_TRUE(ChooseListRow(tool.Control(kFilesList), 4));
+  tool.Press(kRestoreButton);
+  MessageBoxSeen question;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  EXPECT_EQ(question.title, "VH 3.00 R");
+  EXPECT_EQ(question.buttons, kYesNo);
+  MessageBoxSeen done = tool.AnswerBox();
+  EXPECT_EQ(done.text.rfind("復元しました。\r", 0), 0u) << done.text;
+  std::map<std::string, HeldFile> after = saves.Files();
+  EXPECT_EQ(after.at("Alice.d2s"), before.at("backup\\Alice.d2s.000"));
+  EXPECT_EQ(after.at("Alice.d2x"), before.at("backup\\Alice.d2x.000"));
+  EXPECT_EQ(after.size(), before.size() + 3) << "the kept folder, with the crashed pair";
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
 }
 
 }  // namespace shipped_programs_test

@@ -2,7 +2,8 @@
 // for what the player meets first, writes its screen rectangle into the file GEOMETRY as ImageMagick's
 // crop geometry (WxH+X+Y), keeps it up until the screenshot is taken (the file GEOMETRY removed) or ten
 // seconds have passed, and ends the program. What the player meets: launcher.exe's welcome box on a first
-// start, stashswap.exe's question with stash 1 in use, the window of prefs.exe or gamblelist.exe.
+// start, stashswap.exe's question with stash 1 in use, the window of prefs.exe or gamblelist.exe, the
+// window of saverestore.exe with a crashed character's generation before the newest chosen.
 #include <windows.h>
 
 #include <memory>
@@ -11,6 +12,8 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "restore_window.h"
+#include "sample_saves.h"
 #include "stash_switch.h"
 #include "window_reader.h"
 
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
     std::string flags(27, '\x01');
     for (int i = 13; i <= 19; ++i) flags[i] = '\x00';
     WriteBytes(folder + "lotsift.sav", flags);
+  } else if (program == "saverestore.exe") {
+    LayCrashedAlice(SaveFolders(folder));
   }
   RunningProgram running(path, "", start_in);
   HWND window = nullptr;
@@ -44,6 +49,8 @@ int main(int argc, char** argv) {
     if (!WaitUntil([&] { return (window = FindMessageBox(running.Id())) != nullptr; })) return 1;
   } else {
     window = WaitForMainWindow(running.Id());
+    // The generation before the newest, as the player chooses it.
+    if (window && program == "saverestore.exe" && !ChooseListRow(GetDlgItem(window, kFilesList), 4)) return 1;
   }
   if (!window) return 1;
   Sleep(500);  // let it paint

@@ -187,7 +187,9 @@ unsigned ButtonSet(HWND box) {
   return ~0u;
 }
 
-MessageBoxSeen ReadBox(HWND box) {
+}  // namespace
+
+MessageBoxSeen ReadMessageBox(HWND box) {
   MessageBoxSeen seen;
   seen.title = CaptionOf(box);
   // The text is the static control 0xFFFF of the box.
@@ -195,6 +197,8 @@ MessageBoxSeen ReadBox(HWND box) {
   seen.buttons = ButtonSet(box);
   return seen;
 }
+
+namespace {
 
 // What became of pressing a button of a box.
 enum class Press { kClosed, kNoSuchButton, kStillOpen };
@@ -230,7 +234,7 @@ bool AnswerMessageBox(DWORD process_id, int answer, MessageBoxSeen* seen, DWORD 
   CallerTrace trace(where);
   HWND box = nullptr;
   if (!WaitUntil([&] { return (box = FindMessageBox(process_id)) != nullptr; }, timeout_ms)) return false;
-  *seen = ReadBox(box);
+  *seen = ReadMessageBox(box);
   return PressBoxButton(box, *seen, answer) == Press::kClosed;
 }
 
@@ -355,7 +359,7 @@ ProgramRun RunAndAnswer(RunningProgram& program, const std::vector<int>& answers
       Sleep(kPollMs);
       continue;
     }
-    run.boxes.push_back(ReadBox(box));
+    run.boxes.push_back(ReadMessageBox(box));
     // A box beyond the answers given is recorded and left unanswered: the program is then killed.
     if (next_answer == answers.size()) break;
     int answer = answers[next_answer++];

@@ -165,6 +165,9 @@ class MessageBoxesRefused {
 // The window class of every dialog, message boxes included.
 constexpr char kMessageBoxClass[] = "#32770";
 
+// What `box`, a message box of any process, shows: its title, text and button set.
+MessageBoxSeen ReadMessageBox(HWND box);
+
 // Top-level windows of process `process_id` (visible or not).
 std::vector<HWND> WindowsOfProcess(DWORD process_id);
 // The message box (a visible top-level window of class kMessageBoxClass) that process `process_id`

@@ -1,6 +1,8 @@
 // File helpers for the tests.
 #include "files.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <map>
 #include <vector>
@@ -265,4 +267,17 @@ std::set<std::string> ReadOnlyFiles(const std::string& folder) {
     }
   });
   return read_only;
+}
+
+void PrintTo(const HeldFile& file, std::ostream* out) {
+  *out << "{" << file.bytes.size() << " bytes " << testing::PrintToString(file.bytes.substr(0, 24))
+       << (file.bytes.size() > 24 ? "..." : "") << ", written " << file.written << "}";
+}
+
+std::map<std::string, HeldFile> TreeFiles(const std::string& folder) {
+  std::map<std::string, HeldFile> files;
+  for (const auto& [path, bytes] : TreeContents(folder)) {
+    files[path] = path.back() == '\\' ? HeldFile() : HeldFile{bytes, WriteTime(folder + path)};
+  }
+  return files;
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
@@ -97,3 +98,16 @@ std::map<std::string, std::string> TreeContents(const std::string& folder);
 void MakeFilesReadOnly(const std::string& folder);
 // The files under `folder` that have the read-only attribute, by their paths relative to it.
 std::set<std::string> ReadOnlyFiles(const std::string& folder);
+
+// A file as it stands: its bytes and its last-write time (a raw UTC file time); a folder holds no bytes and
+// has the time 0.
+struct HeldFile {
+  std::string bytes;
+  ULONGLONG written = 0;
+  bool operator==(const HeldFile&) const = default;
+};
+// Shows a held file in a failed check by its size, time and first bytes.
+void PrintTo(const HeldFile& file, std::ostream* out);
+
+// Everything under `folder` as TreeContents names it, each file with its bytes and last-write time.
+std::map<std::string, HeldFile> TreeFiles(const std::string& folder);

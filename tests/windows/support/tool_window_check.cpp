@@ -100,6 +100,16 @@ void ExpectToolWindow(const RunningTool& tool, const ExpectedWindow& expected, s
   EXPECT_FALSE(ShowsMessageBox(tool.Id()));
 }
 
+int FontHeight(HFONT font) {
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ before = SelectObject(screen, font);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(screen, &metrics);
+  SelectObject(screen, before);
+  ReleaseDC(nullptr, screen);
+  return metrics.tmHeight;
+}
+
 void ExpectControls(const RunningTool& tool, const std::vector<ExpectedControl>& expected, std::source_location where) {
   CallerTrace trace(where);
   std::vector<ControlSeen> controls = ControlsOf(tool.Window());
@@ -120,7 +130,11 @@ void ExpectControls(const RunningTool& tool, const std::vector<ExpectedControl>&
     EXPECT_EQ(seen.width, want.width);
     EXPECT_EQ(seen.height, want.height);
     EXPECT_EQ(seen.caption, want.caption);
-    EXPECT_EQ(seen.font, gui_font);
+    if (seen.class_name == "ListBox") {
+      EXPECT_EQ(ListRowHeight(seen.window), FontHeight(gui_font)) << "the rows are not drawn in the stock GUI font";
+    } else {
+      EXPECT_EQ(seen.font, gui_font);
+    }
     EXPECT_EQ(GetParent(seen.window), tool.Window());
   }
 }

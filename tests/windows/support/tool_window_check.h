@@ -68,8 +68,12 @@ struct ExpectedControl {
   const char* caption;
 };
 
+// The height of `font`'s characters on this desktop's screen, in pixels: a list box's rows are as high.
+int FontHeight(HFONT font);
+
 // Checks that the tool's window has exactly the controls `expected`, in the order they were created, and
-// that control i has id i, no extended style, the default GUI font and the window for its parent. An auto
+// that control i has id i, no extended style, the default GUI font (for a list box: rows as high as that
+// font's characters) and the window for its parent. An auto
 // radio button's WS_TABSTOP is not compared: a checked one gains it and an unchecked one loses it.
 void ExpectControls(const RunningTool& tool, const std::vector<ExpectedControl>& expected,
                     std::source_location where = std::source_location::current());

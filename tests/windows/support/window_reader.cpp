@@ -6,6 +6,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "wide_text.h"
 
 HWND WaitForMainWindow(DWORD process_id, DWORD timeout_ms, DWORD poll_ms) {
   HWND found = nullptr;
@@ -204,8 +205,53 @@ bool RunXdotool(const std::string& arguments) {
 bool RealClick(HWND control) {
   RECT rect = {};
   if (!GetWindowRect(control, &rect)) return false;
-  return RunXdotool("mousemove --sync " + std::to_string((rect.left + rect.right) / 2) + " " +
-                    std::to_string((rect.top + rect.bottom) / 2) + " click 1");
+  return RealClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+bool RealClickAt(int x, int y) {
+  return RunXdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+namespace {
+
+// Sends `message` to a window of any process, and gives its answer; LB_ERR when it goes unanswered.
+LRESULT ListAnswer(HWND window, UINT message, WPARAM wparam = 0, LPARAM lparam = 0) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(window, message, wparam, lparam, SMTO_ABORTIFHUNG, Scaled(5000), &answer)) return LB_ERR;
+  return static_cast<LRESULT>(answer);
+}
+
+}  // namespace
+
+std::vector<std::string> ListRows(HWND list) {
+  std::vector<std::string> rows;
+  for (const std::wstring& row : WideListRows(list)) rows.push_back(ToShiftJis(row));
+  return rows;
+}
+
+int ListRowHeight(HWND list) { return static_cast<int>(ListAnswer(list, LB_GETITEMHEIGHT)); }
+
+int ChosenListRow(HWND list) {
+  LRESULT row = ListAnswer(list, LB_GETCURSEL);
+  return row == LB_ERR ? -1 : static_cast<int>(row);
+}
+
+bool ChooseListRow(HWND list, int row) {
+  if (ListAnswer(list, LB_SETCURSEL, row) != row) return false;
+  DWORD_PTR answer = 0;
+  WPARAM command = MAKEWPARAM(GetWindowLongPtrA(list, GWLP_ID), LBN_SELCHANGE);
+  return SendMessageTimeoutA(GetParent(list), WM_COMMAND, command, reinterpret_cast<LPARAM>(list), SMTO_ABORTIFHUNG,
+                             Scaled(5000), &answer) != 0;
+}
+
+bool RealClickListRow(HWND list, int row) {
+  LRESULT height = ListAnswer(list, LB_GETITEMHEIGHT, 0), top = ListAnswer(list, LB_GETTOPINDEX);
+  RECT client = {};
+  if (height == LB_ERR || top == LB_ERR || !GetClientRect(list, &client)) return false;
+  POINT middle = {client.right / 2, static_cast<LONG>((row - top) * height + height / 2)};
+  if (middle.y < 0 || middle.y >= client.bottom) return false;
+  ClientToScreen(list, &middle);
+  return RealClickAt(middle.x, middle.y);
 }
 
 bool RealKey(const char* key) { return RunXdotool(std::string("key ") + key); }

@@ -84,8 +84,26 @@ int FocusedControlId(HWND window);
 // failed.
 // Moves the pointer to the middle of `control`, and presses and releases the left button there.
 [[nodiscard]] bool RealClick(HWND control);
+// The same at the point `x`, `y` of the screen.
+[[nodiscard]] bool RealClickAt(int x, int y);
 // Presses and releases `key` (an X key name: "Tab", "space") for the window that has the keyboard focus.
 [[nodiscard]] bool RealKey(const char* key);
+
+// ---- List boxes ----
+
+// The rows of a list box of any process, each in Shift_JIS, as the programs hold their texts.
+std::vector<std::string> ListRows(HWND list);
+// The height of a list box's rows, in pixels: that of the font it draws them in. (A list box keeps its font
+// where another process cannot read it, as Wine's buttons and texts do not.)
+int ListRowHeight(HWND list);
+// The row chosen in a list box of any process, from 0; -1 when none is.
+int ChosenListRow(HWND list);
+// Chooses row `row` of a list box of any process as assistive tools do: it is chosen (LB_SETCURSEL), and
+// the list's window is told so as a click would tell it (LBN_SELCHANGE); false when either goes unanswered.
+[[nodiscard]] bool ChooseListRow(HWND list, int row);
+// Clicks row `row` of a list box with the X server's own pointer, in the middle of the row; the row must
+// be in view.
+[[nodiscard]] bool RealClickListRow(HWND list, int row);
 
 // Presses a button of any process as assistive tools do: sends it BM_CLICK, which also checks radio
 // buttons and check boxes (a WM_COMMAND would not), and waits up to `timeout_ms` (scaled) for the button

@@ -1,0 +1,53 @@
+// The save restore: the player chooses a character or a shared stash, sees its current files and the
+// backup generations the launcher keeps, each with its time, size and whether it looks sound, and brings
+// one generation back. Nothing is lost: the files it replaces are kept first.
+#include "message_boxes.h"
+#include "program.h"
+#include "restore_files.h"
+#include "restore_window.h"
+
+void ProgramMain() {
+  // The game would save over what comes back; a launcher may be rotating the backups.
+  if (GameOrLauncherThere()) return Tell(RestoreMsgGameRunning);
+  if (!SaveFolderExists()) return Tell(RestoreMsgNoSaveFolder);
+  std::vector<SaveSet> sets = ListSaveSets();
+  if (sets.empty()) return Tell(RestoreMsgNothingToRestore);
+
+  platform::ToolWindow window;
+  if (!window.Create(kRestoreWindow, kRestoreControls, kRestoreTabOrder)) return;
+  window.SetListColumns(kFilesList, kFileColumns);
+  std::vector<std::string> names;
+  for (const SaveSet& set : sets) names.push_back(set.name);
+  window.SetListRows(kSetsList, names);
+
+  // The set whose files the right-hand list shows, and the generation each of its rows restores.
+  int shown = -1;
+  std::vector<GenerationRow> rows;
+  auto show = [&](int set) {
+    shown = set;
+    rows = GenerationRows(sets[set], GatherFacts(sets[set]));
+    std::vector<std::string> texts;
+    for (const GenerationRow& row : rows) texts.push_back(row.text);
+    window.SetListRows(kFilesList, texts);
+  };
+  window.ChooseRow(kSetsList, 0);
+  show(0);
+
+  for (;;) {
+    platform::ToolWindow::Event event = window.WaitForEvent();
+    if (event.kind == platform::ToolWindow::Event::kClose || event.id == kCloseButton) return;
+    int chosen = window.ChosenRow(kSetsList);
+    // An assistive tool may choose a row without telling the window: the list shown follows the choice,
+    // and a restore asks for a generation of the set now chosen.
+    bool other_set = chosen >= 0 && chosen != shown;
+    if (other_set) show(chosen);
+    if (event.id != kRestoreButton) continue;
+    int row = other_set ? -1 : window.ChosenRow(kFilesList);
+    std::optional<Generation> generation;
+    if (row >= 0 && row < static_cast<int>(rows.size())) generation = rows[row].generation;
+    RestoreGeneration(sets[shown], generation);
+    // What the restore left, with the row chosen before.
+    show(shown);
+    window.ChooseRow(kFilesList, row);
+  }
+}
