@@ -64,16 +64,12 @@ bool MayPass(DWORD error, const std::string& path) {
 }
 
 // Runs `attempt` on `path` (true when it succeeded) until it succeeds, fails for another reason than a
-// hold that may pass, or has been tried for about a second. The last error stays for the caller to read.
+// hold that may pass, or has been tried for about a second.
 template <typename Attempt>
 bool TriedAgainWhileHeld(const std::string& path, Attempt attempt) {
   for (DWORD waited = 0;; waited += kTryAgainAfterMs) {
     if (attempt()) return true;
-    DWORD error = GetLastError();
-    if (waited >= kHeldForAMomentMs || !MayPass(error, path)) {
-      SetLastError(error);
-      return false;
-    }
+    if (waited >= kHeldForAMomentMs || !MayPass(GetLastError(), path)) return false;
     Sleep(kTryAgainAfterMs);
   }
 }
