@@ -3,6 +3,7 @@
 
 #include "file_sets.h"
 #include "folders.h"
+#include "game_folder_judgement.h"
 #include "messages.h"
 #include "platform.h"
 
@@ -39,74 +40,40 @@ bool IsNoCopy(const std::string& name) {
   return backup >= 0 && game >= 0 && backup != game && apart >= -2 && apart <= 2;
 }
 
-// How the game folder stands, judged on the whole folder.
-struct GameFolderState {
-  // The only game files in it are the mod's start-up files: staged, by this launcher or by an earlier
-  // version, which kept no record. A file that is byte for byte the mod's in a folder holding the
-  // player's other game files is the player's own (a stock file).
-  bool staged = false;
-  // The launcher's own half-done work (a start cut short, a restore that failed), which the staging and
-  // the restore that follow repair without a question: while its staging record stands and every game
-  // file and plug-in in it is a copy the launcher could have put there, the backup's or the mod's
-  // start-up file; and, without a record, a staged folder. Any other folder is the player's: a record it
-  // contradicts (files put back by hand, a patch, a backup file gone bad since) outlived its start, and
-  // goes.
-  bool launchers_own = false;
-};
-
-GameFolderState JudgeGameFolder() {
-  GameFolderState state;
-  int present = 0, startup = 0, ours = 0;
-  bool whole = CountMissingGameFiles(kGameFolder) == 0;
-  for (const GameFile& file : GameFileSet) {
-    if (platform::FileSize(std::string(kGameFolder) + file.probed) == platform::kMissing) continue;
-    ++present;
-    // In a folder that holds every game file, a file with the mod's bytes whose backup copy went bad (the
-    // same last-write time, another size) is the player's stock file, whose backup must be made again.
-    if (IsModStartupCopy(kModFolder, kGameFolder, file.probed) && !(whole && IsNoCopy(file.probed))) {
-      ++startup;
-    } else if (IsBackupCopy(file.probed)) {
-      ++ours;
-    }
-  }
-  state.staged = present > 0 && startup == present;
-  if (!StagingRecordStands()) {
-    state.launchers_own = state.staged;
-    return state;
-  }
-  bool plugins_ours = true;
-  for (const Plugin& plugin : PluginPair) {
-    if (platform::FileSize(std::string(kGameFolder) + plugin.probed) != platform::kMissing &&
-        !IsBackupCopy(plugin.probed)) {
-      plugins_ours = false;
-    }
-  }
-  state.launchers_own = startup + ours == present && plugins_ours;
-  if (!state.launchers_own) platform::RemoveOwnFile(kStagingRecord);
-  return state;
+// What the launcher knows of the game folder's file `name` beside the backup's of that name.
+GameFileFacts FactsOf(const std::string& name) {
+  GameFileFacts facts;
+  facts.present = platform::FileSize(kGameFolder + name) != platform::kMissing;
+  if (!facts.present) return facts;
+  facts.mods_startup_copy = IsModStartupCopy(kModFolder, kGameFolder, name);
+  facts.backup_copy = IsBackupCopy(name);
+  facts.backup_no_copy = IsNoCopy(name);
+  facts.differs_from_backup = facts.mods_startup_copy &&
+                              platform::FileSize(kBackupFolder + name) != platform::kMissing &&
+                              !SameBytes(kGameFolder + name, kBackupFolder + name);
+  return facts;
 }
 
-// How many of the 21 game files the backup lacks. A backup file that is no copy of the game folder's
-// counts as missing, so that it is made again; but for the mod's start-up files of a staged folder, which
-// tell nothing of the player's files.
-int CountMissingBackupFiles(bool staged) {
-  int missing = CountMissingGameFiles(kBackupFolder);
-  if (!staged) {
-    for (const GameFile& file : GameFileSet) missing += IsNoCopy(file.probed) ? 1 : 0;
-  }
-  return missing;
+// Everything JudgeGameFolder decides from, read off the folders.
+GameFolderFacts GatherGameFolderFacts() {
+  GameFolderFacts facts;
+  for (size_t i = 0; i < facts.game_files.size(); ++i) facts.game_files[i] = FactsOf(GameFileSet[i].probed);
+  for (size_t i = 0; i < facts.plugins.size(); ++i) facts.plugins[i] = FactsOf(PluginPair[i].probed);
+  facts.record_stands = StagingRecordStands();
+  facts.missing_in_backup = CountMissingGameFiles(kBackupFolder);
+  facts.game_exe_stamp = FileDateStamp(GameExe());
+  facts.backup_exe_stamp = FileDateStamp(GameExeIn(kBackupFolder));
+  return facts;
 }
 
-// Copies the 21 game files into the backup, but only from a game folder that is the player's and holds
-// all of them: the mod's start-up files of a staged or half-restored folder must never take the place of
-// the player's originals in the backup. A folder whose game.exe is the mod's looks staged, as the refresh
-// question takes it: there, no start-up file of the mod's takes the place of a different file of the
-// backup. Elsewhere a file that is byte for byte the mod's is the player's own (a stock file).
-StepOutcome BackUpGameFiles(bool launchers_own) {
-  if (launchers_own || CountMissingGameFiles(kGameFolder) > 0 ||
-      (IsModStartupCopy(kModFolder, kGameFolder, kGameExeName) &&
-       WouldBackUpStartupFile(kModFolder, kGameFolder, kBackupFolder)) ||
-      CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
+// A record the game folder contradicts outlived its start: it goes, a step of its own.
+void RemoveOutlivedStagingRecord() { platform::RemoveOwnFile(kStagingRecord); }
+
+// Copies the 21 game files into the backup where the judgement allows it (see JudgeGameFolder): the mod's
+// start-up files of a staged or half-restored folder must never take the place of the player's originals
+// in the backup.
+StepOutcome BackUpGameFiles(const GameFolderJudgement& folder) {
+  if (!folder.may_back_up || CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowBackupErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
   return StepOutcome::kContinue;
@@ -158,23 +125,16 @@ StepOutcome SecureBackup() {
 
   // The launcher's own half-done work is no game of the player's: the staging and the restore that follow
   // repair it, as the welcome text promises.
-  GameFolderState folder = JudgeGameFolder();
-  bool own = folder.launchers_own;
-  if (CountMissingBackupFiles(folder.staged) > 0) {
+  GameFolderFacts facts = GatherGameFolderFacts();
+  GameFolderJudgement folder = JudgeGameFolder(facts);
+  if (folder.record_contradicted) RemoveOutlivedStagingRecord();
+  if (folder.question == BackupQuestion::kWelcome) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles(own) == StepOutcome::kStop) return StepOutcome::kStop;
-  } else {
-    // A game folder holding another game.exe than the backup's, or none: a patch, unless it is the mod's,
-    // or unless the launcher's own half-done work took it away.
-    std::string game_exe = GameExe();
-    std::string game_stamp = FileDateStamp(game_exe);
-    std::string backup_stamp = FileDateStamp(GameExeIn(kBackupFolder));
-    bool taken_away = own && platform::FileSize(game_exe) == platform::kMissing;
-    if (!taken_away && game_stamp != backup_stamp && game_stamp != ModGameDate) {
-      int answer = AskOrCancel(RefreshText("game.exe ", game_stamp, backup_stamp));
-      if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
-      if (answer == platform::kAnswerYes && BackUpGameFiles(own) == StepOutcome::kStop) return StepOutcome::kStop;
-    }
+    if (!Ask(WelcomeText()) || BackUpGameFiles(folder) == StepOutcome::kStop) return StepOutcome::kStop;
+  } else if (folder.question == BackupQuestion::kRefresh) {
+    int answer = AskOrCancel(RefreshText("game.exe ", facts.game_exe_stamp, facts.backup_exe_stamp));
+    if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
+    if (answer == platform::kAnswerYes && BackUpGameFiles(folder) == StepOutcome::kStop) return StepOutcome::kStop;
   }
 
   for (const Plugin& plugin : PluginPair) {

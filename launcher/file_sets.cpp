@@ -71,9 +71,6 @@ int CopyGameFilesAllOrNone(const std::string& source, const std::string& target)
   return failed;
 }
 
-namespace {
-
-// Whether two files hold the same bytes; false when either cannot be read.
 bool SameBytes(const std::string& a, const std::string& b) {
   long long size = platform::FileSize(a);
   if (size < 0 || size != platform::FileSize(b)) return false;
@@ -85,8 +82,6 @@ bool SameBytes(const std::string& a, const std::string& b) {
   return second.Get() < 0;
 }
 
-}  // namespace
-
 bool IsModStartupCopy(const std::string& mod, const std::string& folder, const std::string& name) {
   for (const StartupFile& file : StartupFileSet) {
     if (platform::FoldCase(file.target) == platform::FoldCase(name)) return SameBytes(mod + file.source, folder + name);
@@ -94,21 +89,11 @@ bool IsModStartupCopy(const std::string& mod, const std::string& folder, const s
   return false;
 }
 
-bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, const std::string& backup) {
-  for (const StartupFile& file : StartupFileSet) {
-    std::string backed_up = backup + file.target;
-    if (IsModStartupCopy(mod, game, file.target) && platform::FileSize(backed_up) != platform::kMissing &&
-        !SameBytes(game + file.target, backed_up)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void MakeStartupCopiesWritable(const std::string& mod, const std::string& folder) {
   for (const StartupFile& file : StartupFileSet) {
     std::string copy = folder + file.target;
-    if (platform::IsReadOnlyFile(copy) && IsModStartupCopy(mod, folder, file.target)) platform::MakeOwnFileWritable(copy);
+    if (platform::IsReadOnlyFile(copy) && IsModStartupCopy(mod, folder, file.target))
+      platform::MakeOwnFileWritable(copy);
   }
 }
 

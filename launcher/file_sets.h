@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 // One of the player's game files. The names differ only in letter case, which Windows ignores except
 // when a copy creates a new file: the name of the target then decides.
@@ -43,6 +44,9 @@ inline constexpr GameFile GameFileSet[] = {
     {"Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq", "Dizaz_D2.mpq"},
 };
 static_assert(std::size(GameFileSet) == 21, "the game's 21 files, each once");
+// Where game.exe stands among them.
+inline constexpr size_t kGameExeIndex = 19;
+static_assert(std::string_view(GameFileSet[kGameExeIndex].probed) == "game.exe", "game.exe's place in GameFileSet");
 
 // The three start-up files that the mod installs in the game folder before every run.
 struct StartupFile {
@@ -89,10 +93,8 @@ int CopyGameFilesAllOrNone(const std::string& source, const std::string& target)
 // Whether `folder` + `name` is one of the start-up files of `mod` under its target name, byte for byte, as
 // the staging leaves it. False for a name that is no start-up file, and when either cannot be read.
 bool IsModStartupCopy(const std::string& mod, const std::string& folder, const std::string& name);
-// Whether a copy of the game files from `game` into `backup` would put one of the start-up files of
-// `mod` in place of another file of that name: `game` holds the mod's file, byte for byte, where `backup`
-// holds a different one.
-bool WouldBackUpStartupFile(const std::string& mod, const std::string& game, const std::string& backup);
+// Whether two files hold the same bytes; false when either cannot be read.
+bool SameBytes(const std::string& a, const std::string& b);
 // Clears the read-only attribute of each start-up file in `folder` that is byte for byte the one of `mod`
 // under its target name: the launcher's own copy, which an earlier version let take the attribute of a mod
 // copied from a CD, and which the launcher replaces or takes out again.

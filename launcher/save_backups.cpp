@@ -9,6 +9,7 @@
 #include "folders.h"
 #include "messages.h"
 #include "platform.h"
+#include "rotation_plan.h"
 
 namespace {
 
@@ -61,28 +62,25 @@ class SaveBackupFolder {
   }
 
  private:
-  // Moves the new copy of `name` in as its newest backup, the older generations one step back. A rotation
-  // cut short (`resumed`) tells by its files where it stopped: with the newest backup and ".000" both
-  // there, nothing had moved yet, or only the oldest had gone; with the newest but no ".000", ".000" had
-  // moved on to ".001"; with no newest, that had moved on to ".000" too.
-  //
-  // Nothing moves before every generation to be moved or deleted is known to allow it: another program
-  // (a save editor, a sync client) may hold one open. Where one does, the rotation keeps every generation
-  // and, while the newest allows it, puts the new copy in its place, as a rotation whose moves fail would;
-  // where the newest is held too, the new copy goes. No new copy stays beside the generations.
+  // Moves the new copy of `name` in as its newest backup, the older generations one step back, as
+  // PlanRotation decides from what the folder holds and what another program holds open.
   void ShiftIn(const std::string& name, bool resumed) {
     std::string newest = kSaveBackupFolder + name;
     std::string previous = name + kPreviousGenerationSuffix, oldest = name + kOldestGenerationSuffix;
-    bool shift_older = !resumed || (Has(name) && Has(previous));
-    bool newest_free = Free(name);
-    if (newest_free && (!shift_older || (Free(oldest) && Free(previous)))) {
-      if (shift_older) {
-        if (Has(oldest) && platform::RemoveOwnFile(kSaveBackupFolder + oldest)) Erase(oldest);
-        Move(previous, oldest);
-      }
-      Move(name, previous);
+    GenerationFacts facts;
+    facts.resumed = resumed;
+    facts.newest = Has(name);
+    facts.previous = Has(previous);
+    facts.newest_free = Free(name);
+    facts.previous_free = Free(previous);
+    facts.oldest_free = Free(oldest);
+    RotationPlan plan = PlanRotation(facts);
+    if (plan.shift_older) {
+      if (Has(oldest) && platform::RemoveOwnFile(kSaveBackupFolder + oldest)) Erase(oldest);
+      Move(previous, oldest);
     }
-    if (newest_free && platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
+    if (plan.newest_moves) Move(name, previous);
+    if (plan.new_copy_in && platform::MoveFileOver(newest + kNewCopySuffix, newest)) {
       Set(name, Time(name + kNewCopySuffix));
     } else {
       platform::RemoveOwnFile(newest + kNewCopySuffix);

@@ -107,7 +107,8 @@ long long FileSize(const std::string& path) {
 }
 
 bool CopyFileOver(const std::string& from, const std::string& to) {
-  return !IsReadOnlyFile(to) && TriedAgainWhileHeld(to, [&] { return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE; });
+  return !IsReadOnlyFile(to) &&
+         TriedAgainWhileHeld(to, [&] { return CopyFileA(from.c_str(), to.c_str(), FALSE) != FALSE; });
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -142,8 +143,9 @@ bool CanBeMoved(const std::string& path) {
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
-  return !IsReadOnlyFile(to) &&
-         TriedAgainWhileHeld(to, [&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE; });
+  return !IsReadOnlyFile(to) && TriedAgainWhileHeld(to, [&] {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+  });
 }
 
 std::string UnfinishedCopyOf(const std::string& target) { return target + kUnfinishedCopySuffix; }
@@ -165,7 +167,8 @@ bool WrittenOut(const std::string& path) {
   {
     KernelHandle file;
     TriedAgainWhileHeld(path, [&] {
-      file = KernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+      file =
+          KernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
       return file.IsOpen();
     });
     written = file.IsOpen() && FlushFileBuffers(file.Get()) != FALSE;

@@ -31,34 +31,42 @@ TEST(UnflushedFilesTest, ARecordTellsWhichFilesLoseTheirData) {
       {"written: its data may be lost", std::string(kCreate) + kWrite, {"vh300r/backup/Fog.dll.vhcopy"}},
       {"written, then written out", std::string(kCreate) + kWrite + kFlush, {}},
       {"written out, then renamed into place", std::string(kCreate) + kWrite + kFlush + kRename, {}},
-      {"renamed into place unflushed: the new name loses it", std::string(kCreate) + kWrite + kRename,
+      {"renamed into place unflushed: the new name loses it",
+       std::string(kCreate) + kWrite + kRename,
        {"vh300r/backup/Fog.dll"}},
-      {"a build that never flushes", std::string(kCreate) + kWrite + kFlush + kRename, {"vh300r/backup/Fog.dll"}, false},
+      {"a build that never flushes",
+       std::string(kCreate) + kWrite + kFlush + kRename,
+       {"vh300r/backup/Fog.dll"},
+       false},
       {"a file renamed over an unflushed one takes its place clean",
        std::string("300 write(14</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll>, \"x\", 1) = 1\n") + kCreate + kWrite +
            kFlush + kRename,
        {}},
-      {"deleted", std::string(kWrite) + "201 unlink(\"/w/prefix/dosdevices/z:/t/vhtest-1-1/Diablo II/vh300r/backup/"
-                                        "Fog.dll.vhcopy\") = 0\n",
+      {"deleted",
+       std::string(kWrite) + "201 unlink(\"/w/prefix/dosdevices/z:/t/vhtest-1-1/Diablo II/vh300r/backup/"
+                             "Fog.dll.vhcopy\") = 0\n",
        {}},
       {"a deletion that failed deletes nothing",
        std::string(kWrite) + "201 unlinkat(AT_FDCWD</x>, \"/w/prefix/dosdevices/z:/t/vhtest-1-1/Diablo II/vh300r/"
                              "backup/Fog.dll.vhcopy\", 0) = -1 EBUSY (Device or resource busy)\n",
        {"vh300r/backup/Fog.dll.vhcopy"}},
       {"emptied by a truncation",
-       std::string(kWrite) + "201 ftruncate(35</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy>, 0) = 0\n", {}},
+       std::string(kWrite) + "201 ftruncate(35</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy>, 0) = 0\n",
+       {}},
       {"extended by a truncation",
        "201 ftruncate(35</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy>, 4096) = 0\n",
        {"vh300r/backup/Fog.dll.vhcopy"}},
       {"a flush that failed writes nothing out",
-       std::string(kWrite) + "300 fsync(14</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy>) = -1 EIO (I/O error)\n",
+       std::string(kWrite) +
+           "300 fsync(14</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy>) = -1 EIO (I/O error)\n",
        {"vh300r/backup/Fog.dll.vhcopy"}},
       {"a write that failed wrote nothing",
        "300 write(14</t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy>, \"x\", 1) = -1 ENOSPC (No space left on "
        "device)\n",
        {}},
       {"files outside the folder and pipes do not count",
-       "300 write(3<pipe:[1291649]>, \"request\", 7) = 7\n300 write(9</t/other/file>, \"x\", 1) = 1\n", {}},
+       "300 write(3<pipe:[1291649]>, \"request\", 7) = 7\n300 write(9</t/other/file>, \"x\", 1) = 1\n",
+       {}},
       {"a rename another process's line cut in two",
        std::string(kWrite) +
            "201 rename(\"/w/prefix/dosdevices/z:/t/vhtest-1-1/Diablo II/vh300r/backup/Fog.dll.vhcopy\", "
@@ -90,7 +98,8 @@ TEST(UnflushedFilesTest, RecordsMergeInTheOrderOfTheirTimes) {
       "300  1797600000.000900 write(14</t/vhtest-1-1/Diablo II/b>, \"x\", 1) = 1\n"
       "300  1797600000.001000 write(14</t/vhtest-1-1/Diablo II/c>, \"x\", 1";  // still being written
   const std::string server =
-      "201 1797600000.000100 openat(AT_FDCWD</x>, \"/p/dosdevices/z:/t/vhtest-1-1/Diablo II/a.vhcopy\", O_RDWR|O_CREAT, "
+      "201 1797600000.000100 openat(AT_FDCWD</x>, \"/p/dosdevices/z:/t/vhtest-1-1/Diablo II/a.vhcopy\", "
+      "O_RDWR|O_CREAT, "
       "0666) = 35</t/vhtest-1-1/Diablo II/a.vhcopy>\n"
       "201 1797600000.000500 rename(\"/p/dosdevices/z:/t/vhtest-1-1/Diablo II/a.vhcopy\", "
       "\"/p/dosdevices/z:/t/vhtest-1-1/Diablo II/a\") = 0\n";

@@ -698,7 +698,8 @@ TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
       {"the game folder and the mod folder", {game_files, mod_folder}},
   };
   // The two starts of a player who plays: the first backs up at the welcome box's Yes, the next asks nothing.
-  auto two_starts = [](const SampleInstallation& install, std::source_location where = std::source_location::current()) {
+  auto two_starts = [](const SampleInstallation& install,
+                       std::source_location where = std::source_location::current()) {
     CallerTrace trace(where);
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE("start " + std::to_string(start));

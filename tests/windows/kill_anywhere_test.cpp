@@ -216,15 +216,17 @@ class PowerCut {
   // it did, for the row.
   std::string Cut(const SampleInstallation& install) {
     std::vector<long long> sizes(std::size(kRecords), -1);
-    (void)WaitUntil([&] {
-      bool still = true;
-      for (size_t i = 0; i < sizes.size(); ++i) {
-        long long now = Size(logs_ + kRecords[i]);
-        still = still && now == sizes[i];
-        sizes[i] = now;
-      }
-      return still;
-    }, 10000, 300);
+    (void)WaitUntil(
+        [&] {
+          bool still = true;
+          for (size_t i = 0; i < sizes.size(); ++i) {
+            long long now = Size(logs_ + kRecords[i]);
+            still = still && now == sizes[i];
+            sizes[i] = now;
+          }
+          return still;
+        },
+        10000, 300);
     std::vector<std::string> records;
     for (size_t i = 0; i < sizes.size(); ++i) {
       if (sizes[i] < marks_[i]) return "; the power cut found no record of the start";
@@ -234,8 +236,8 @@ class PowerCut {
     std::string root = install.game.substr(0, install.game.size() - 1);
     std::string anchor = "/" + root.substr(root.rfind('\\', root.rfind('\\') - 1) + 1) + "/";
     std::replace(anchor.begin(), anchor.end(), '\\', '/');
-    std::vector<std::string> lost = UnflushedFiles(InTimeOrder({records[0], records[1]}), anchor,
-                                                   !Set("VH_POWER_CUT_IGNORE_FLUSH"));
+    std::vector<std::string> lost =
+        UnflushedFiles(InTimeOrder({records[0], records[1]}), anchor, !Set("VH_POWER_CUT_IGNORE_FLUSH"));
     std::string names;
     for (std::string file : lost) {
       std::replace(file.begin(), file.end(), '/', '\\');
@@ -253,8 +255,8 @@ class PowerCut {
   // The bytes of `path` from `from` to `to`.
   static std::string Tail(const std::string& path, long long from, long long to) {
     std::string bytes(static_cast<size_t>(to - from), '\0');
-    KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                  0, nullptr));
+    KernelHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
     LARGE_INTEGER at;
     at.QuadPart = from;
     DWORD got = 0;

@@ -198,14 +198,16 @@ TEST(HeldForAMomentTest, EveryWriteWaitsForAHoldThatPasses) {
   } const cases[] = {
       {"CopyFileOver", [](const std::string& s, const std::string& t) { return platform::CopyFileOver(s, t); }, false},
       {"MoveFileOver", [](const std::string& s, const std::string& t) { return platform::MoveFileOver(s, t); }, false},
-      {"CopyFileWhole, a source held", [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); },
-       true},
-      {"CopyFileWhole", [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); }, false},
+      {"CopyFileWhole, a source held",
+       [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); }, true},
+      {"CopyFileWhole", [](const std::string& s, const std::string& t) { return platform::CopyFileWhole(s, t); },
+       false},
       {"WriteFileWhole", [](const std::string&, const std::string& t) { return platform::WriteFileWhole(t, "new"); },
        false},
       {"OverwriteStartWhole",
        [](const std::string&, const std::string& t) { return platform::OverwriteStartWhole(t, "new"); }, false},
-      {"RenameFile", [](const std::string& s, const std::string& t) {
+      {"RenameFile",
+       [](const std::string& s, const std::string& t) {
          DeleteFileA(t.c_str());
          return platform::RenameFile(s, t);
        },

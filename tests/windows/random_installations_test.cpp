@@ -676,7 +676,8 @@ void DrawAndStart(unsigned long long seed, int index, const char* found) {
     boxes += "; then " + BoxesAnswered(second);
     if (!ended) faults += " the second start did not end;";
     if (ended && second.exit_code != 0) faults += " exit code " + std::to_string(second.exit_code) + ";";
-    if (ended && !played && !LeavesAWay(second, install, maker.Players())) faults += " locked out: two starts, no game, no way;";
+    if (ended && !played && !LeavesAWay(second, install, maker.Players()))
+      faults += " locked out: two starts, no game, no way;";
   }
   for (size_t i = 0; i < before.size(); ++i) {
     const PlayersFile& file = maker.Players()[i];

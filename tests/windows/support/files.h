@@ -80,8 +80,8 @@ class ScopedCurrentFolder {
 };
 
 // Every file and folder under `folder` (with `recurse`, else only those directly in it), one line each:
-// relative path, size, last-write time, a hash of the contents and the read-only attribute, sorted. Two snapshots are equal when
-// nothing under the folder changed.
+// relative path, size, last-write time, a hash of the contents and the read-only attribute, sorted. Two snapshots are
+// equal when nothing under the folder changed.
 std::string Snapshot(const std::string& folder, bool recurse = true);
 
 // The names of the files directly in `folder`, as they are stored.

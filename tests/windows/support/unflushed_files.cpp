@@ -59,7 +59,8 @@ Call Parse(std::string_view text) {
   if (open == std::string_view::npos) return call;
   call.name = std::string(text.substr(0, open));
   size_t end = text.rfind(") = ");
-  std::string_view arguments = text.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 1);
+  std::string_view arguments =
+      text.substr(open + 1, end == std::string_view::npos ? std::string_view::npos : end - open - 1);
   call.arguments = std::string(arguments);
   if (end != std::string_view::npos) call.result = std::string(text.substr(end + 4));
   for (size_t at = 0; at < arguments.size();) {
@@ -86,14 +87,16 @@ std::string InTimeOrder(const std::vector<std::string_view>& records) {
     double last = 0;
     for (size_t start = 0, index = 0; start < text.size(); ++index) {
       size_t stop = text.find('\n', start);
-      std::string_view line = text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
+      std::string_view line =
+          text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
       start = stop == std::string_view::npos ? text.size() : stop + 1;
       // "PID  SECONDS.MICROSECONDS CALL": the process, the time, the call; a line cut short by the end of
       // a record that is still being written is left out.
       size_t process_end = line.find(' ');
       size_t time_start = line.find_first_not_of(' ', process_end);
       size_t time_end = line.find(' ', time_start);
-      if (process_end == std::string_view::npos || time_end == std::string_view::npos || stop == std::string_view::npos) {
+      if (process_end == std::string_view::npos || time_end == std::string_view::npos ||
+          stop == std::string_view::npos) {
         continue;
       }
       std::string time(line.substr(time_start, time_end - time_start));
@@ -127,7 +130,8 @@ std::vector<std::string> UnflushedFiles(std::string_view trace, std::string_view
     std::string process(line.substr(0, blank));
     std::string text(line.substr(blank + 1));
     const std::string unfinished = " <unfinished ...>";
-    if (text.size() > unfinished.size() && text.compare(text.size() - unfinished.size(), unfinished.size(), unfinished) == 0) {
+    if (text.size() > unfinished.size() &&
+        text.compare(text.size() - unfinished.size(), unfinished.size(), unfinished) == 0) {
       pending[process] = text.substr(0, text.size() - unfinished.size());
       continue;
     }
