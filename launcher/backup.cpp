@@ -21,35 +21,31 @@ StepOutcome ShowBackupErrorAndStop(const char* what) {
 
 bool StagingRecordStands() { return platform::FileSize(kStagingRecord) >= 0; }
 
-// Whether the game folder's `name` is the backup's copy of it: the same size and last-write time, as a
+// Whether the game folder's file is the backup's copy of it: the same size and last-write time, as a
 // restore leaves it.
-bool IsBackupCopy(const std::string& name) {
-  long long size = platform::FileSize(kGameFolder + name);
-  return size >= 0 && size == platform::FileSize(kBackupFolder + name) &&
-         platform::ListedLastWriteSeconds(kGameFolder + name) == platform::ListedLastWriteSeconds(kBackupFolder + name);
+bool IsBackupCopy(Listed game, Listed backup) {
+  return game.size >= 0 && game.size == backup.size && game.time == backup.time;
 }
 
-// Whether the backup's `name` is no copy of the game folder's file of that name: last written when that
-// one was (to the two seconds a FAT disk keeps), but of another size, as an empty or cut-short copy is (an
-// older launcher's, a disk error's), which carries its source's time. Where the times differ, as after a
-// patch, the backup's file is an older copy, and is kept; so is one that merely shares the day.
-bool IsNoCopy(const std::string& name) {
-  long long backup = platform::FileSize(kBackupFolder + name), game = platform::FileSize(kGameFolder + name);
-  int64_t apart =
-      platform::ListedLastWriteSeconds(kBackupFolder + name) - platform::ListedLastWriteSeconds(kGameFolder + name);
-  return backup >= 0 && game >= 0 && backup != game && apart >= -2 && apart <= 2;
+// Whether the backup's file is no copy of the game folder's file of that name: last written when that one
+// was (to the two seconds a FAT disk keeps), but of another size, as an empty or cut-short copy is (an older
+// launcher's, a disk error's), which carries its source's time. Where the times differ, as after a patch,
+// the backup's file is an older copy, and is kept; so is one that merely shares the day.
+bool IsNoCopy(Listed game, Listed backup) {
+  int64_t apart = backup.time - game.time;
+  return backup.size >= 0 && game.size >= 0 && backup.size != game.size && apart >= -2 && apart <= 2;
 }
 
 // What the launcher knows of the game folder's file `name` beside the backup's of that name.
-GameFileFacts FactsOf(const std::string& name) {
+GameFileFacts FactsOf(const std::string& name, const FolderListing& game, const FolderListing& backup) {
   GameFileFacts facts;
-  facts.present = platform::FileSize(kGameFolder + name) != platform::kMissing;
+  Listed in_game = game.Of(name), in_backup = backup.Of(name);
+  facts.present = in_game.size != platform::kMissing;
   if (!facts.present) return facts;
   facts.mods_startup_copy = IsModStartupCopy(kModFolder, kGameFolder, name);
-  facts.backup_copy = IsBackupCopy(name);
-  facts.backup_no_copy = IsNoCopy(name);
-  facts.differs_from_backup = facts.mods_startup_copy &&
-                              platform::FileSize(kBackupFolder + name) != platform::kMissing &&
+  facts.backup_copy = IsBackupCopy(in_game, in_backup);
+  facts.backup_no_copy = IsNoCopy(in_game, in_backup);
+  facts.differs_from_backup = facts.mods_startup_copy && in_backup.size != platform::kMissing &&
                               !SameBytes(kGameFolder + name, kBackupFolder + name);
   return facts;
 }
@@ -57,10 +53,12 @@ GameFileFacts FactsOf(const std::string& name) {
 // Everything JudgeGameFolder decides from, read off the folders.
 GameFolderFacts GatherGameFolderFacts() {
   GameFolderFacts facts;
-  for (size_t i = 0; i < facts.game_files.size(); ++i) facts.game_files[i] = FactsOf(GameFileSet[i].probed);
-  for (size_t i = 0; i < facts.plugins.size(); ++i) facts.plugins[i] = FactsOf(PluginPair[i].probed);
+  FolderListing game(kGameFolder), backup(kBackupFolder);
+  for (size_t i = 0; i < facts.game_files.size(); ++i)
+    facts.game_files[i] = FactsOf(GameFileSet[i].probed, game, backup);
+  for (size_t i = 0; i < facts.plugins.size(); ++i) facts.plugins[i] = FactsOf(PluginPair[i].probed, game, backup);
   facts.record_stands = StagingRecordStands();
-  facts.missing_in_backup = CountMissingGameFiles(kBackupFolder);
+  for (const GameFile& file : GameFileSet) facts.missing_in_backup += backup.Of(file.probed).size == platform::kMissing;
   facts.game_exe_stamp = FileDateStamp(GameExe());
   facts.backup_exe_stamp = FileDateStamp(GameExeIn(kBackupFolder));
   return facts;
@@ -83,11 +81,12 @@ StepOutcome BackUpGameFiles(const GameFolderJudgement& folder) {
 StepOutcome BackUpPlugin(const Plugin& plugin) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
-  if (platform::FileSize(std::string(kGameFolder) + plugin.probed) == platform::kMissing) return StepOutcome::kContinue;
+  Listed in_game = ListedOf(std::string(kGameFolder) + plugin.probed);
+  if (in_game.size == platform::kMissing) return StepOutcome::kContinue;
 
   // A backup copy that is no copy of the player's plug-in counts as missing: it is made again unasked.
-  bool backed_up =
-      platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing && !IsNoCopy(plugin.copied);
+  Listed in_backup = ListedOf(std::string(kBackupFolder) + plugin.probed);
+  bool backed_up = in_backup.size != platform::kMissing && !IsNoCopy(in_game, in_backup);
   if (backed_up) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
     if (game_stamp == backup_stamp) return StepOutcome::kContinue;
@@ -101,18 +100,25 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
   return StepOutcome::kContinue;
 }
 
-// A game folder copied from a CD or a backup disc keeps the read-only attribute of its files, which the
-// staging must take out all the same. The attribute is cleared only of the player's files whose copies the
-// backup holds (the same size and last-write time), just before they go; the backup's copies keep it, and
-// the restore brings each file back with its bytes, its time and its attribute. A read-only file the
-// backup holds no copy of stays, and is refused as before.
-void MakeBackedUpFilesWritable() {
-  auto release = [](const char* name) {
+// What the staging's deletions leave of the game files and plug-ins (read-only files, files held by
+// another program) is looked at once more. A game folder copied from a CD or a backup disc keeps the
+// read-only attribute on every file, which the staging must take out all the same: the attribute is
+// cleared, and the file taken out, only where it is the player's file whose copy the backup holds (the same
+// size and last-write time), or the launcher's own start-up copy that an earlier version let take the
+// attribute. The backup's copies keep it, and the restore brings each file back with its bytes, its time and
+// its attribute. A read-only file the backup holds no copy of stays, and is refused as before.
+void TakeOutReadOnlyCopies() {
+  FolderListing left(kGameFolder), backup(kBackupFolder);
+  auto take_out = [&](const char* name) {
     std::string path = std::string(kGameFolder) + name;
-    if (platform::IsReadOnlyFile(path) && IsBackupCopy(name)) platform::MakeOwnFileWritable(path);
+    if (left.Of(name).size < 0 || !platform::IsReadOnlyFile(path)) return;
+    if (IsBackupCopy(left.Of(name), backup.Of(name)) || IsModStartupCopy(kModFolder, kGameFolder, name)) {
+      platform::MakeOwnFileWritable(path);
+      platform::RemoveFile(path);
+    }
   };
-  for (const GameFile& file : GameFileSet) release(file.probed);
-  for (const Plugin& plugin : PluginPair) release(plugin.probed);
+  for (const GameFile& file : GameFileSet) take_out(file.deleted);
+  for (const Plugin& plugin : PluginPair) take_out(plugin.probed);
 }
 
 }  // namespace
@@ -150,10 +156,9 @@ StepOutcome StageGameFolder() {
     Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::kStop;
   }
-  MakeBackedUpFilesWritable();
-  MakeStartupCopiesWritable(kModFolder, kGameFolder);
   DeletePluginPair(kGameFolder);
   DeleteGameFiles(kGameFolder);
+  TakeOutReadOnlyCopies();
   if (InstallStartupFiles(kModFolder, kGameFolder) > 0) {
     Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::kStop;

@@ -27,11 +27,29 @@ int FailedCopies(const Set& set, const std::string& source, const std::string& t
 
 }  // namespace
 
-int CountMissingGameFiles(const std::string& folder) {
-  int missing = 0;
-  for (const GameFile& file : GameFileSet) {
-    if (platform::FileSize(folder + file.probed) == platform::kMissing) ++missing;
+Listed ListedOf(const std::string& path) {
+  std::vector<platform::FolderEntry> found = platform::ListFolder(path);  // one look, for the size and the time
+  if (found.empty()) return {};
+  return {found[0].is_folder ? platform::kFolder : found[0].size, found[0].last_write_seconds};
+}
+
+FolderListing::FolderListing(const std::string& folder, const std::string& pattern)
+    : entries_(platform::ListFolder(folder + pattern)) {
+  for (platform::FolderEntry& entry : entries_) entry.name = platform::FoldCase(entry.name);
+}
+
+Listed FolderListing::Of(const std::string& name) const {
+  std::string folded = platform::FoldCase(name);
+  for (const platform::FolderEntry& entry : entries_) {
+    if (entry.name == folded) return {entry.is_folder ? platform::kFolder : entry.size, entry.last_write_seconds};
   }
+  return {};
+}
+
+int CountMissingGameFiles(const std::string& folder) {
+  FolderListing listing(folder);
+  int missing = 0;
+  for (const GameFile& file : GameFileSet) missing += listing.Of(file.probed).size == platform::kMissing;
   return missing;
 }
 
@@ -125,16 +143,12 @@ int CopyPluginPair(const std::string& source, const std::string& target) {
 void DiscardUnfinishedGameAndPluginCopies(const std::string& folder) {
   // One listing of the folder rather than a deletion try per name: Wine reads the whole folder for every
   // name it cannot find.
-  std::vector<const char*> names;
-  for (const GameFile& file : GameFileSet) names.push_back(file.target);
-  for (const Plugin& plugin : PluginPair) names.push_back(plugin.probed);
-  for (const platform::FolderEntry& entry : platform::ListFolder(platform::UnfinishedCopyOf(folder + "*"))) {
-    for (const char* name : names) {
-      if (!entry.is_folder && platform::FoldCase(entry.name) == platform::FoldCase(platform::UnfinishedCopyOf(name))) {
-        platform::DiscardUnfinishedCopy(folder + name);
-      }
-    }
-  }
+  FolderListing unfinished(folder, platform::UnfinishedCopyOf("*"));
+  auto discard = [&](const char* name) {
+    if (unfinished.Of(platform::UnfinishedCopyOf(name)).size >= 0) platform::DiscardUnfinishedCopy(folder + name);
+  };
+  for (const GameFile& file : GameFileSet) discard(file.target);
+  for (const Plugin& plugin : PluginPair) discard(plugin.probed);
 }
 
 void DeleteGameFiles(const std::string& folder) {

@@ -9,6 +9,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform.h"
 
 // One of the player's game files. The names differ only in letter case, which Windows ignores except
 // when a copy creates a new file: the name of the target then decides.
@@ -75,6 +78,27 @@ extern const std::array<Plugin, 2> PluginPair;
 
 // The date stamp of the mod's own game.exe.
 constexpr char ModGameDate[] = "01/10/2004";
+
+// What the folder listing tells of a name: its size as platform::FileSize gives it (kMissing, kFolder)
+// and its last-write time as platform::ListedLastWriteSeconds counts it.
+struct Listed {
+  long long size = platform::kMissing;
+  int64_t time = 0;
+};
+// The same, asked of the file system for `path` alone.
+Listed ListedOf(const std::string& path);
+
+// One listing of a folder (a prefix, as above), of the names that `pattern` matches, looked up by name.
+// Each question about one name costs a round trip to Wine's server, and one about a name that is not there
+// a read of the whole folder; a listing reads the folder once for all the names asked.
+class FolderListing {
+ public:
+  explicit FolderListing(const std::string& folder, const std::string& pattern = "*");
+  Listed Of(const std::string& name) const;
+
+ private:
+  std::vector<platform::FolderEntry> entries_;  // their names folded
+};
 
 // How many of the game files are missing in `folder` (0 to 21); a folder named like a member counts as
 // present.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "file_sets.h"
 #include "folders.h"
 #include "messages.h"
 #include "platform.h"
@@ -10,8 +11,13 @@
 namespace {
 
 // Copies `from` over `to`, a file the launcher switches at every start and so its own, even where it came
-// read-only with the mod (a mod folder copied from a CD keeps the attribute).
+// read-only with the mod (a mod folder copied from a CD keeps the attribute). A file that is already its
+// copy (the same last-write time and the same bytes, as a copy leaves it) is whole as it is: most starts
+// switch nothing, and a copy written out to the disk for nothing would cost each of them. The bytes are
+// compared too: the mod's two clients may be of one size and carry one time, as a patched
+// copy of a library is.
 void SwitchTo(const std::string& from, const std::string& to) {
+  if (platform::ListedLastWriteSeconds(to) == platform::ListedLastWriteSeconds(from) && SameBytes(from, to)) return;
   platform::MakeOwnFileWritable(to);
   platform::CopyFileWhole(from, to);
 }

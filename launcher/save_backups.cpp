@@ -16,6 +16,19 @@ namespace {
 // A whole new copy of a save, named so while the older generations move to make room for it.
 const char kNewCopySuffix[] = ".vhnew";
 
+// Whether the folder entry is a copy of a save file named with a suffix of `suffix` characters after the
+// save's name (a copy a crash or a kill left): a file whose name without the suffix ends as a save's does.
+// One listing for all the kinds of save, as each listing reads the whole folder.
+bool IsSavesCopy(const platform::FolderEntry& entry, size_t suffix) {
+  const size_t ending = 4;  // ".d2s", ".d2x", ".sss"
+  if (entry.is_folder || entry.name.size() <= suffix + ending) return false;
+  std::string kind = platform::FoldCase(entry.name.substr(entry.name.size() - suffix - ending, ending));
+  for (const char* pattern : kSavePatterns) {
+    if (kind == platform::FoldCase(pattern + 1)) return true;
+  }
+  return false;
+}
+
 // The save backups' folder as one listing found it, kept in step with what the rotations do to it. Only
 // names it holds are deleted or moved: every other try would fail anyway, and asking for a missing name
 // makes Wine read the whole folder (it must rule out the name in another letter case), which turns
@@ -53,11 +66,9 @@ class SaveBackupFolder {
   // on from the step it stopped at, so no generation is lost.
   void FinishCutShortRotations() {
     const size_t suffix = sizeof kNewCopySuffix - 1;
-    for (const char* pattern : kSavePatterns) {
-      for (const platform::FolderEntry& entry :
-           platform::ListFolder(kSaveBackupFolder + std::string(pattern) + kNewCopySuffix)) {
-        if (!entry.is_folder) ShiftIn(entry.name.substr(0, entry.name.size() - suffix), true);
-      }
+    for (const platform::FolderEntry& entry :
+         platform::ListFolder(kSaveBackupFolder + std::string("*") + kNewCopySuffix)) {
+      if (IsSavesCopy(entry, suffix)) ShiftIn(entry.name.substr(0, entry.name.size() - suffix), true);
     }
   }
 
@@ -139,15 +150,10 @@ class SaveBackupFolder {
 // found by their temporary names.
 void DiscardUnfinishedSaveCopies() {
   const size_t suffix = sizeof platform::kUnfinishedCopySuffix - 1;
-  for (const char* pattern : kSavePatterns) {
-    std::string ending = platform::FoldCase(platform::UnfinishedCopyOf(pattern + 1));  // ".D2S.VHCOPY"
-    for (const platform::FolderEntry& entry :
-         platform::ListFolder(platform::UnfinishedCopyOf(kSaveBackupFolder + std::string(pattern)))) {
-      std::string name = platform::FoldCase(entry.name);
-      bool ours = !entry.is_folder && name.size() > ending.size() &&
-                  name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-      if (ours) platform::DiscardUnfinishedCopy(kSaveBackupFolder + entry.name.substr(0, entry.name.size() - suffix));
-    }
+  for (const platform::FolderEntry& entry :
+       platform::ListFolder(platform::UnfinishedCopyOf(kSaveBackupFolder + std::string("*")))) {
+    if (IsSavesCopy(entry, suffix))
+      platform::DiscardUnfinishedCopy(kSaveBackupFolder + entry.name.substr(0, entry.name.size() - suffix));
   }
 }
 

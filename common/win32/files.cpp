@@ -116,8 +116,8 @@ bool RenameFile(const std::string& from, const std::string& to) {
 }
 
 bool RemoveFile(const std::string& path) {
-  // A read-only file is refused at once, as Windows refuses it: no wait can change that.
-  return !IsReadOnlyFile(path) && TriedAgainWhileHeld(path, [&] { return DeleteFileA(path.c_str()) != FALSE; });
+  // A read-only file is refused, as Windows refuses it, at once: no wait can change that (MayPass).
+  return TriedAgainWhileHeld(path, [&] { return DeleteFileA(path.c_str()) != FALSE; });
 }
 
 void MakeOwnFileWritable(const std::string& path) {
@@ -128,6 +128,9 @@ void MakeOwnFileWritable(const std::string& path) {
 }
 
 bool RemoveOwnFile(const std::string& path) {
+  if (RemoveFile(path)) return true;
+  DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || !IsReadOnlyFile(path)) return false;
   MakeOwnFileWritable(path);
   return RemoveFile(path);
 }
@@ -143,6 +146,10 @@ bool CanBeMoved(const std::string& path) {
 }
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
+  // Most moves go to a free name: one rename, with nothing to ask first (under Wine each question about a
+  // name that is not there reads the whole folder). A name that is there is asked first whether it is
+  // read-only, as Windows refuses to replace such a file.
+  if (MoveFileA(from.c_str(), to.c_str())) return true;
   return !IsReadOnlyFile(to) && TriedAgainWhileHeld(to, [&] {
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
   });
@@ -160,31 +167,37 @@ namespace {
 // a read-only file is written out as any other. False when that fails (a disk that fills up only now, a
 // copy that cannot be opened): the copy then never takes its target's place.
 bool WrittenOut(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-  if (read_only && !SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) return false;
-  bool written = false;
-  {
+  auto flushed = [&] {
     KernelHandle file;
     TriedAgainWhileHeld(path, [&] {
       file =
           KernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
       return file.IsOpen();
     });
-    written = file.IsOpen() && FlushFileBuffers(file.Get()) != FALSE;
+    return file.IsOpen() && FlushFileBuffers(file.Get()) != FALSE;
+  };
+  if (flushed()) return true;
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0 ||
+      !SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) {
+    return false;
   }
-  if (read_only && !SetFileAttributesA(path.c_str(), attributes)) return false;
-  return written;
+  bool written = flushed();
+  return SetFileAttributesA(path.c_str(), attributes) && written;
 }
 
 }  // namespace
 
 bool StartWholeCopy(const std::string& from, const std::string& to) {
   // A copy that fails half-way keeps what it wrote (Wine even stamps it with the source's time): it must
-  // not stay behind. A leftover of an earlier copy goes first: it may have taken a read-only attribute.
+  // not stay behind. A leftover of an earlier copy is copied over; one that took a read-only attribute
+  // refuses that, and goes first.
   std::string unfinished = UnfinishedCopyOf(to);
-  DiscardUnfinishedCopy(to);
-  if (CopyFileOver(from, unfinished) && WrittenOut(unfinished)) return true;
+  auto copy = [&] {
+    return TriedAgainWhileHeld(unfinished, [&] { return CopyFileA(from.c_str(), unfinished.c_str(), FALSE) != FALSE; });
+  };
+  bool copied = copy() || (RemoveOwnFile(unfinished) && copy());
+  if (copied && WrittenOut(unfinished)) return true;
   DiscardUnfinishedCopy(to);
   return false;
 }

@@ -83,6 +83,14 @@ Process StartProcess(const std::string& command_line, const std::string& directo
 }
 
 Process StartWithShell(const std::string& file, const std::string& parameters, const std::string& directory) {
+  // The shell is loaded only here, where a start that CreateProcessA refused needs it: linked in, it would
+  // load with every program at every start (under Wine, the shell and what it needs take milliseconds).
+  using ShellExecuteExFunction = BOOL(WINAPI*)(SHELLEXECUTEINFOA*);
+  HMODULE shell = LoadLibraryA("shell32.dll");
+  FARPROC found = shell ? GetProcAddress(shell, "ShellExecuteExA") : nullptr;
+  if (!found) return Process();
+  // The void function type between the two: a function found by name has the type its name promises.
+  auto shell_execute = reinterpret_cast<ShellExecuteExFunction>(reinterpret_cast<void (*)()>(found));
   SHELLEXECUTEINFOA request = {};
   request.cbSize = sizeof request;
   // No error box from the shell: a start that fails is the caller's to report, or not.
@@ -92,7 +100,7 @@ Process StartWithShell(const std::string& file, const std::string& parameters, c
   request.lpParameters = parameters.c_str();
   request.lpDirectory = directory.c_str();
   request.nShow = SW_SHOWNORMAL;
-  if (!ShellExecuteExA(&request)) return Process();
+  if (!shell_execute(&request)) return Process();
   return Process(request.hProcess);  // none when the shell handed the file to a running program
 }
 

@@ -91,6 +91,28 @@ TEST(PreferenceSwitchesTest, EveryOptionTheOtherWay) {
   EXPECT_EQ(ReadBytes(install.game + "D2Client.dll"), SampleInstallation::PlayerContents("D2Client.dll"));
 }
 
+// The two sources of a copied switch are of one size and one time, as a patched library and its original
+// may be: each start's copy follows the choice all the same, there and back.
+TEST(PreferenceSwitchesTest, EachChangeOfChoiceIsCopiedBetweenSourcesOfOneSizeAndTime) {
+  BackedUpInstallation install;
+  const char kOverlay[] = "Data\\Global\\Excel\\Overlay";
+  for (const char* source : {"D2Client_org.dll", "D2Client_npk.dll", "Data\\Global\\Excel\\Overlay_0.txt",
+                             "Data\\Global\\Excel\\Overlay_1.txt"}) {
+    bool first = strstr(source, "_org") || strstr(source, "_0");
+    WriteBytes(install.mod + source, first ? "the mod's A" : "the mod's B");
+    SetLocalWriteTime(install.mod + source, 2004, 1, 9, 12, 0);
+  }
+  for (const char* other : {"0", "1", "0"}) {
+    WriteBytes(install.mod + "VH.ini",
+               std::string("UseCharacterAuraGraphics=") + other +
+                   "\r\nAlwaysRegenMapInSP=1\r\nUseDemonOrbGraphics=0\r\nNopickIsDefault=" + other + "\r\n");
+    RunCycle(install);
+    std::string chosen = *other == '1' ? "the mod's B" : "the mod's A";
+    EXPECT_EQ(install.Mod("D2Client.dll"), chosen) << "NopickIsDefault=" << other;
+    EXPECT_EQ(install.Mod(std::string(kOverlay) + ".txt"), chosen) << "UseCharacterAuraGraphics=" << other;
+  }
+}
+
 TEST(PreferenceSwitchesTest, APairWithBothNamesKeepsThem) {
   BackedUpInstallation install;
   WriteBytes(install.mod + kPanel + "hlthmana.xxx", "set-aside hlthmana");

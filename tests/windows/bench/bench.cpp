@@ -107,9 +107,10 @@ int main(int argc, char** argv) {
   if (argc != 2) return 2;
   FILE* out = std::fopen(argv[1], "wb");
   if (!out) return 2;
-  auto row = [&](const char* what, double measured, double yardstick, const char* target) {
-    std::fprintf(out, "| %s | %.3f s | %.3f s | %.2f | %s |\n", what, measured, yardstick, measured / yardstick,
-                 target);
+  // A row of the table; the ratio is the measured time's to the yardstick's unless given.
+  auto row = [&](const char* what, double measured, double yardstick, const char* target, double ratio = 0) {
+    std::fprintf(out, "| %s | %.3f s | %.3f s | %.2f | %s |\n", what, measured, yardstick,
+                 ratio > 0 ? ratio : measured / yardstick, target);
     std::fflush(out);
   };
 
@@ -167,13 +168,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 300; ++i) WriteSized(install.mod + "save\\Hero" + std::to_string(i) + ".d2s", 8 * 1024, "save");
     StubGameLength games(0);
     RunToEnd(install.Launcher(), install.mod);  // first start: backs up the saves
-    std::vector<double> launcher_times, bare_times;
-    for (int round = 0; round < 9; ++round) {  // taking turns, as the windows do
+    // Taking turns, as the windows do. The disk's time to write a file out wanders by a tenth from minute
+    // to minute, so the ratio is the median of each round's own, the two runs of a round a second apart;
+    // and the rounds' ratios spread by a few hundredths either way, so there are many of them.
+    std::vector<double> launcher_times, bare_times, ratios;
+    for (int round = 0; round < 41; ++round) {
       launcher_times.push_back(RunToEnd(install.Launcher(), install.mod));
       bare_times.push_back(RunToEnd(BuildFolder() + "bare_copies.exe", install.mod));
+      ratios.push_back(launcher_times.back() / bare_times.back());
     }
-    double launcher = MedianOf(launcher_times), bare = MedianOf(bare_times);
-    row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", launcher, bare, "<= 1.10");
+    row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", MedianOf(launcher_times),
+        MedianOf(bare_times), "<= 1.05", MedianOf(ratios));
   }
   if (wanted("rotation")) {
     // Windows finds a name in a folder through an index; Wine, on a case-sensitive Linux file system,
