@@ -158,6 +158,22 @@ TEST(GameFolderJudgementTest, EachStateShowsWhatThePlayerSees) {
          f.game_exe_stamp = ModGameDate;
        },
        false, "the welcome box; Yes: cannot back up", true},
+      {"killed while restoring: all back but Bnclient.dll, still the mod's, whose backup was lost: the "
+       "mod's file never into the backup",
+       [&](GameFolderFacts& f) {
+         record(f);
+         f.missing_in_backup = 1;
+         f.game_files[kBnclient] = {true, true, false, false, false};
+       },
+       false, "the welcome box; Yes: cannot back up", true},
+      {"the first start, the player's stock game.exe the mod's: nothing in the backup it could replace",
+       [](GameFolderFacts& f) {
+         f.missing_in_backup = 21;
+         for (GameFileFacts& file : f.game_files) file.backup_copy = false;
+         f.game_files[kGameExe] = {true, true, false, false, false};
+         f.game_exe_stamp = ModGameDate;
+       },
+       false, "the welcome box; Yes backs up", false},
       {"the same without the record: the mod's start-up files never over the player's in the backup",
        [&](GameFolderFacts& f) {
          f.missing_in_backup = 1;

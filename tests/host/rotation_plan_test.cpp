@@ -35,6 +35,8 @@ TEST(RotationPlanTest, EachStateKeepsEveryGenerationAPlainRotationKeeps) {
       {"a save changed since its backups", {false, true, true}, "v3 v2 v1", "v4 v3 v2"},
       {"its first backup", {false, false, false}, "- - -", "v4 - -"},
       {"its second backup", {false, true, false}, "v3 - -", "v4 v3 -"},
+      {"N.000 deleted by hand, nothing cut short", {false, true, false}, "v3 - v1", "v4 v3 -"},
+      {"N deleted by hand, nothing cut short", {false, false, true}, "- v2 v1", "v4 - v2"},
       {"cut short before anything moved", {true, true, true}, "v3 v2 v1", "v4 v3 v2"},
       {"cut short once the oldest had gone", {true, true, true}, "v3 v2 -", "v4 v3 v2"},
       {"cut short once N.000 had moved on", {true, true, false}, "v3 - v2", "v4 v3 v2"},
