@@ -439,14 +439,23 @@ class KillBench {
       if (note && late) *note += late;
     };
 
-    // Before the game: until the game runs, or the moment comes.
-    double started = 0;
+    // Before the game: until the game runs, or the moment comes. A start that shows a box instead (a
+    // launcher that cannot stage) or hangs is ended after a minute, and the row says so.
+    double started = 0, limit = begin + Scaled(60000);
     while (!started) {
       if (kill && !kill->after_game && Now() >= begin + kill->ms) {
         kill_now(nullptr);
         return false;
       }
       if (launcher.WaitForExit(0)) return true;
+      if (Now() >= limit) {
+        HWND box = FindMessageBox(launcher.Id());
+        std::string why =
+            box ? "; no game within a minute, a box instead: " + testing::PrintToString(ReadMessageBox(box)) + "; "
+                : "; no game within a minute; ";
+        kill_now(why.c_str());
+        return false;
+      }
       if (!StubGameStarts(install_.StubGameLog()).empty()) started = Now();
       // The game's record is read every 10 ms; the moment to kill is met to the millisecond.
       double to_kill = kill && !kill->after_game ? begin + kill->ms - Now() : 10;
@@ -625,6 +634,8 @@ TEST(KillAnywhereTest, EveryKillLeavesThePlayersFilesSafe) {
     printf("%s: %.0f ms before the game, %.0f ms after it\n", StartName(kind), timeline.before_game,
            timeline.after_game);
     fflush(stdout);
+    // A start that did not reach its game when it was measured (its row says why) has no moments to kill.
+    if (timeline.before_game <= 0) continue;
     for (const Moment& moment : SpreadMoments(timeline, MomentsPerStart())) {
       rows.push_back(bench.KillAt(kind, moment));
       const Row& row = rows.back();
