@@ -2,6 +2,7 @@
 #include "save_backups.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,17 +17,25 @@ namespace {
 // A whole new copy of a save, named so while the older generations move to make room for it.
 const char kNewCopySuffix[] = ".vhnew";
 
-// Whether the folder entry is a copy of a save file named with a suffix of `suffix` characters after the
-// save's name (a copy a crash or a kill left): a file whose name without the suffix ends as a save's does.
-// One listing for all the kinds of save, as each listing reads the whole folder.
-bool IsSavesCopy(const platform::FolderEntry& entry, size_t suffix) {
-  const size_t ending = 4;  // ".d2s", ".d2x", ".sss"
-  if (entry.is_folder || entry.name.size() <= suffix + ending) return false;
-  std::string kind = platform::FoldCase(entry.name.substr(entry.name.size() - suffix - ending, ending));
+// Whether `name` ends with `ending`, in any letter case.
+bool EndsWith(const std::string& name, const char* ending) {
+  size_t length = std::strlen(ending);
+  return name.size() > length && platform::FoldCase(name.substr(name.size() - length)) == platform::FoldCase(ending);
+}
+
+// Whether the name is that of a save file, of one of the three kinds ("Barb.d2s").
+bool IsSaveName(const std::string& name) {
   for (const char* pattern : kSavePatterns) {
-    if (kind == platform::FoldCase(pattern + 1)) return true;
+    if (EndsWith(name, pattern + 1)) return true;
   }
   return false;
+}
+
+// Whether the folder entry is a save's copy named with `suffix` after the save's name (a copy a crash or a
+// kill left, "Barb.d2s.vhcopy"); the save's name is then the entry's without it.
+bool IsSavesCopy(const platform::FolderEntry& entry, const char* suffix) {
+  return !entry.is_folder && EndsWith(entry.name, suffix) &&
+         IsSaveName(entry.name.substr(0, entry.name.size() - std::strlen(suffix)));
 }
 
 // The save backups' folder as one listing found it, kept in step with what the rotations do to it. Only
@@ -35,8 +44,16 @@ bool IsSavesCopy(const platform::FolderEntry& entry, size_t suffix) {
 // thousands of saves into millions of folder reads.
 class SaveBackupFolder {
  public:
+  // One listing, as each reads the whole folder: copies that a crash or a kill cut short are no backup,
+  // and go at once (only those of save files, found by their temporary names); whole new copies that wait
+  // for their rotation are noted for FinishCutShortRotations.
   SaveBackupFolder() {
     for (const platform::FolderEntry& entry : platform::ListFolder(kSaveBackupFolder + std::string("*"))) {
+      if (IsSavesCopy(entry, platform::kUnfinishedCopySuffix)) {
+        platform::DiscardUnfinishedCopy(kSaveBackupFolder + entry.name.substr(0, entry.name.size() - kUnfinished));
+        continue;
+      }
+      if (IsSavesCopy(entry, kNewCopySuffix)) waiting_.push_back(entry.name.substr(0, entry.name.size() - kNew));
       Set(entry.name, entry.last_write_seconds);
     }
   }
@@ -65,11 +82,7 @@ class SaveBackupFolder {
   // Finishes the rotations that a crash or a kill cut short, found by their whole new copies: each goes
   // on from the step it stopped at, so no generation is lost.
   void FinishCutShortRotations() {
-    const size_t suffix = sizeof kNewCopySuffix - 1;
-    for (const platform::FolderEntry& entry :
-         platform::ListFolder(kSaveBackupFolder + std::string("*") + kNewCopySuffix)) {
-      if (IsSavesCopy(entry, suffix)) ShiftIn(entry.name.substr(0, entry.name.size() - suffix), true);
-    }
+    for (const std::string& name : waiting_) ShiftIn(name, true);
   }
 
  private:
@@ -143,19 +156,10 @@ class SaveBackupFolder {
     if (found != times_.end()) times_.erase(found);
   }
 
+  static constexpr size_t kUnfinished = sizeof platform::kUnfinishedCopySuffix - 1, kNew = sizeof kNewCopySuffix - 1;
   Times times_;
+  std::vector<std::string> waiting_;  // the saves whose whole new copies wait, by their names
 };
-
-// Copies that a crash or a kill cut short are no backup. Only the unfinished copies of save files go,
-// found by their temporary names.
-void DiscardUnfinishedSaveCopies() {
-  const size_t suffix = sizeof platform::kUnfinishedCopySuffix - 1;
-  for (const platform::FolderEntry& entry :
-       platform::ListFolder(platform::UnfinishedCopyOf(kSaveBackupFolder + std::string("*")))) {
-    if (IsSavesCopy(entry, suffix))
-      platform::DiscardUnfinishedCopy(kSaveBackupFolder + entry.name.substr(0, entry.name.size() - suffix));
-  }
-}
 
 }  // namespace
 
@@ -164,13 +168,13 @@ void RotateSaveBackups() {
     Tell(MessageCatalogue::MsgSaveBackupNotice);
     platform::CreateFolder(kSaveBackupFolder);
   }
-  DiscardUnfinishedSaveCopies();
   SaveBackupFolder backups;
   backups.FinishCutShortRotations();
   bool first = true;
   for (const char* pattern : kSavePatterns) {
     // The player may have deleted the backup folder while the saves of the patterns before were backed
     // up: it is made again before each further pattern, so that the pattern's saves are still backed up.
+    // (One listing by pattern: the save folder also holds the game's other files of each character.)
     if (!first) platform::CreateFolder(kSaveBackupFolder);
     first = false;
     for (const platform::FolderEntry& save : platform::ListFolder(kSaveFolder + std::string(pattern))) {
