@@ -101,7 +101,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 }
 
 // What the staging's deletions leave of the game files and plug-ins (read-only files, files held by
-// another program) is looked at once more. A game folder copied from a CD or a backup disc keeps the
+// another program) is looked at once more, where they left any: most starts leave none. A game folder copied from a CD or a backup disc keeps the
 // read-only attribute on every file, which the staging must take out all the same: the attribute is
 // cleared, and the file taken out, only where it is the player's file whose copy the backup holds (the same
 // size and last-write time), or the launcher's own start-up copy that an earlier version let take the
@@ -156,9 +156,8 @@ StepOutcome StageGameFolder() {
     Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::kStop;
   }
-  DeletePluginPair(kGameFolder);
-  DeleteGameFiles(kGameFolder);
-  TakeOutReadOnlyCopies();
+  int stayed = DeletePluginPair(kGameFolder) + DeleteGameFiles(kGameFolder);
+  if (stayed > 0) TakeOutReadOnlyCopies();
   if (InstallStartupFiles(kModFolder, kGameFolder) > 0) {
     Tell(MessageCatalogue::MsgCopyError);
     return StepOutcome::kStop;

@@ -151,12 +151,25 @@ void DiscardUnfinishedGameAndPluginCopies(const std::string& folder) {
   for (const Plugin& plugin : PluginPair) discard(plugin.probed);
 }
 
-void DeleteGameFiles(const std::string& folder) {
-  for (const GameFile& file : GameFileSet) platform::RemoveFile(folder + file.deleted);
+namespace {
+
+// Deletes `path`; false where it is still there (read-only, in use).
+bool Deleted(const std::string& path) {
+  return platform::RemoveFile(path) || platform::FileSize(path) == platform::kMissing;
 }
 
-void DeletePluginPair(const std::string& folder) {
-  for (const Plugin& plugin : PluginPair) platform::RemoveFile(folder + plugin.probed);
+}  // namespace
+
+int DeleteGameFiles(const std::string& folder) {
+  int stayed = 0;
+  for (const GameFile& file : GameFileSet) stayed += Deleted(folder + file.deleted) ? 0 : 1;
+  return stayed;
+}
+
+int DeletePluginPair(const std::string& folder) {
+  int stayed = 0;
+  for (const Plugin& plugin : PluginPair) stayed += Deleted(folder + plugin.probed) ? 0 : 1;
+  return stayed;
 }
 
 namespace {

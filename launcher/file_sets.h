@@ -133,9 +133,10 @@ int CopyPluginPair(const std::string& source, const std::string& target);
 // of the game files and plug-ins. Every other file stays, whatever its name.
 void DiscardUnfinishedGameAndPluginCopies(const std::string& folder);
 // Deletes every game file in `folder`; a member that is missing, read-only or in use stays as it is.
-void DeleteGameFiles(const std::string& folder);
-// Deletes the plug-ins in `folder`; failures are passed over.
-void DeletePluginPair(const std::string& folder);
+// Returns how many stayed that are there.
+int DeleteGameFiles(const std::string& folder);
+// Deletes the plug-ins in `folder`; failures are passed over. Returns how many stayed that are there.
+int DeletePluginPair(const std::string& folder);
 
 // The last-write date of a file in local time as "MM/DD/YYYY", month and day with two digits. Day
 // resolution: two files written on the same local day have the same stamp. The stamp of a file that

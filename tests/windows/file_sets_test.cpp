@@ -115,7 +115,7 @@ TEST(InstallStartupFilesTest, InstallsTheThreeAndCreatesGameExe) {
 TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
   TemporaryFolder dir;
   Fill(dir.path, {"Bnclient.dll", "D2Client.dll", "game.exe", "Diablo II.exe", "PlugY.dll"});
-  DeleteGameFiles(dir.path);
+  EXPECT_EQ(DeleteGameFiles(dir.path), 0) << "a missing file is none that stayed";
   EXPECT_EQ(CountMissingGameFiles(dir.path), kGameFileCount);
   EXPECT_TRUE(Exists(dir / "Diablo II.exe"));
   EXPECT_TRUE(Exists(dir / "PlugY.dll"));
@@ -123,7 +123,7 @@ TEST(DeleteGameFilesTest, DeletesWhatIsThereAndPassesOverTheRest) {
   FillAll(dir.path);
   {
     LockedFile lock(dir / "Fog.dll");
-    DeleteGameFiles(dir.path);
+    EXPECT_EQ(DeleteGameFiles(dir.path), 1);
   }
   EXPECT_EQ(CountMissingGameFiles(dir.path), kGameFileCount - 1) << "the file in use stays";
   EXPECT_TRUE(Exists(dir / "Fog.dll"));
@@ -140,11 +140,15 @@ TEST(PluginPairTest, CopiesAndDeletesWhatThereIs) {
 
   WriteBytes(game / plugy, "player's PlugY.dll");
   WriteBytes(game / "D2Win.dll", "a game file");
-  DeletePluginPair(game.path);
+  EXPECT_EQ(DeletePluginPair(game.path), 0);
   EXPECT_FALSE(Exists(game / plugy));
   EXPECT_FALSE(Exists(game / d2mod));
   EXPECT_TRUE(Exists(game / "D2Win.dll"));
-  DeletePluginPair(game.path);  // nothing left: passes over both
+  EXPECT_EQ(DeletePluginPair(game.path), 0) << "nothing left: passes over both";
+  WriteBytes(game / d2mod, "player's D2Mod.dll");
+  SetFileAttributesA((game / d2mod).c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(DeletePluginPair(game.path), 1) << "a read-only plug-in stays";
+  SetFileAttributesA((game / d2mod).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(FileDateStampTest, MonthDayYearOfTheLocalDate) {
