@@ -119,8 +119,8 @@ std::string FoldCase(const std::string& name);
 // (the start of 1601) converted the same way; where that conversion fails every field is 0.
 LocalTime LastWriteTimeOf(const std::string& path);
 
-// The last-write time of `path` as the folder listing reports it, in local time, cut to whole seconds and
-// counted from 1 January 1970 00:00:00 local time; 0 when the name is missing.
+// The last-write time of `path` as a folder listing reports it (ListFolder), in local time, cut to whole
+// seconds and counted from 1 January 1970 00:00:00 local time; 0 when the name is missing.
 int64_t ListedLastWriteSeconds(const std::string& path);
 
 // Sets the last-write time of the file `path` to `seconds` counted as ListedLastWriteSeconds counts.

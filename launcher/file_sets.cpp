@@ -27,11 +27,7 @@ int FailedCopies(const Set& set, const std::string& source, const std::string& t
 
 }  // namespace
 
-Listed ListedOf(const std::string& path) {
-  std::vector<platform::FolderEntry> found = platform::ListFolder(path);  // one look, for the size and the time
-  if (found.empty()) return {};
-  return {found[0].is_folder ? platform::kFolder : found[0].size, found[0].last_write_seconds};
-}
+Listed ListedOf(const std::string& path) { return {platform::FileSize(path), platform::ListedLastWriteSeconds(path)}; }
 
 FolderListing::FolderListing(const std::string& folder, const std::string& pattern)
     : entries_(platform::ListFolder(folder + pattern)) {

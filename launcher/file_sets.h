@@ -89,8 +89,8 @@ struct Listed {
 Listed ListedOf(const std::string& path);
 
 // One listing of a folder (a prefix, as above), of the names that `pattern` matches, looked up by name.
-// Each question about one name costs a round trip to Wine's server, and one about a name that is not there
-// a read of the whole folder; a listing reads the folder once for all the names asked.
+// A question about a name that is not there costs a read of the whole folder under Wine (it rules out the
+// name in other letter cases); a listing reads the folder once for all the names asked.
 class FolderListing {
  public:
   explicit FolderListing(const std::string& folder, const std::string& pattern = "*");

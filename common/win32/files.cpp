@@ -36,13 +36,16 @@ int64_t LocalSeconds(const FILETIME& utc) {
   return Ticks(local) / kTicksPerSecond - kUnixEpochSeconds;
 }
 
-long long SizeOf(const WIN32_FIND_DATAA& found) {
-  return static_cast<long long>((static_cast<uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow);
+long long SizeOf(DWORD high, DWORD low) {
+  return static_cast<long long>((static_cast<uint64_t>(high) << 32) | low);
 }
 
-// What the folder listing tells of the first name matching `path` into `found`; false when none matches.
-bool FindFirst(const std::string& path, WIN32_FIND_DATAA& found) {
-  return FolderSearch(FindFirstFileA(path.c_str(), &found)).IsOpen();
+// What the file system tells of the file or folder `path` into `found`; false when it is missing. The
+// attributes, size and times that a folder listing gives of the name, asked of the name alone: a search
+// (FindFirstFileA) opens the folder and searches it, a round trip to Wine's server some forty times as
+// long as this question.
+bool AttributesOf(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& found) {
+  return GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &found) != FALSE;
 }
 
 // A scanner or an indexer opens a file that was just written for a fraction of a second, and a rename,
@@ -89,21 +92,14 @@ long long FileSize(const std::string& path) {
   std::string name = path.substr(0, LengthWithout(path, "\\"));
   if (name.empty()) return kMissing;
 
-  // A drive root ("C:" once its backslash is gone) cannot be found by FindFirstFileA.
+  // A drive root ("C:" once its backslash is gone) would be the drive's current folder.
   if (name.size() == 2 && name[1] == ':') {
     return GetDriveTypeA((name + "\\").c_str()) == DRIVE_NO_ROOT_DIR ? kMissing : kFolder;
   }
-  // Nor can a network path such as "\\\\server\\share".
-  if (name.compare(0, 2, "\\\\") == 0) {
-    DWORD attributes = GetFileAttributesA(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return kMissing;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
-  }
-
-  WIN32_FIND_DATAA found;
-  if (!FindFirst(name, found)) return kMissing;
+  WIN32_FILE_ATTRIBUTE_DATA found;
+  if (!AttributesOf(name, found)) return kMissing;
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return kFolder;
-  return SizeOf(found);
+  return SizeOf(found.nFileSizeHigh, found.nFileSizeLow);
 }
 
 bool CopyFileOver(const std::string& from, const std::string& to) {
@@ -284,8 +280,8 @@ LocalTime LastWriteTimeOf(const std::string& path) {
 }
 
 int64_t ListedLastWriteSeconds(const std::string& path) {
-  WIN32_FIND_DATAA found;
-  return FindFirst(path, found) ? LocalSeconds(found.ftLastWriteTime) : 0;
+  WIN32_FILE_ATTRIBUTE_DATA found;
+  return AttributesOf(path, found) ? LocalSeconds(found.ftLastWriteTime) : 0;
 }
 
 bool SetLastWriteSeconds(const std::string& path, int64_t seconds) {
@@ -315,7 +311,7 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     FolderEntry entry;
     entry.name = found.cFileName;
     entry.is_folder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    entry.size = SizeOf(found);
+    entry.size = SizeOf(found.nFileSizeHigh, found.nFileSizeLow);
     entry.last_write_seconds = LocalSeconds(found.ftLastWriteTime);
     entries.push_back(entry);
   } while (FindNextFileA(search.Get(), &found));

@@ -31,6 +31,7 @@ TEST(FileSizeTest, ProbesFilesFoldersAndMissingNames) {
       {dir / "five.txt\\", 5},  // trailing backslashes are ignored
       {dir / "missing.txt", platform::kMissing},
       {dir / "missing\\five.txt", platform::kMissing},
+      {dir / "f*.txt", platform::kMissing},  // a pattern names no file, though it matches one
       {"", platform::kMissing},
       {"\\", platform::kMissing},
       {dir / "folder", platform::kFolder},
