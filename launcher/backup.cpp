@@ -101,12 +101,13 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
 }
 
 // What the staging's deletions leave of the game files and plug-ins (read-only files, files held by
-// another program) is looked at once more, where they left any: most starts leave none. A game folder copied from a CD or a backup disc keeps the
-// read-only attribute on every file, which the staging must take out all the same: the attribute is
-// cleared, and the file taken out, only where it is the player's file whose copy the backup holds (the same
-// size and last-write time), or the launcher's own start-up copy that an earlier version let take the
-// attribute. The backup's copies keep it, and the restore brings each file back with its bytes, its time and
-// its attribute. A read-only file the backup holds no copy of stays, and is refused as before.
+// another program) is looked at once more, where they left any: most starts leave none. A game folder
+// copied from a CD or a backup disc keeps the read-only attribute on every file, which the staging must
+// take out all the same: the attribute is cleared, and the file taken out, only where it is the player's
+// file whose copy the backup holds (the same size and last-write time), or the launcher's own start-up copy
+// that an earlier version let take the attribute. The backup's copies keep it, and the restore brings each
+// file back with its bytes, its time and its attribute. A read-only file the backup holds no copy of stays,
+// and is refused as before.
 void TakeOutReadOnlyCopies() {
   FolderListing left(kGameFolder), backup(kBackupFolder);
   auto take_out = [&](const char* name) {

@@ -14,8 +14,8 @@ namespace {
 // read-only with the mod (a mod folder copied from a CD keeps the attribute). A file that is already its
 // copy (the same last-write time and the same bytes, as a copy leaves it) is whole as it is: most starts
 // switch nothing, and a copy written out to the disk for nothing would cost each of them. The bytes are
-// compared too: the mod's two clients may be of one size and carry one time, as a patched
-// copy of a library is.
+// compared too: the mod's two clients may be of one size and carry one time, as a patched copy of a
+// library is.
 void SwitchTo(const std::string& from, const std::string& to) {
   if (platform::ListedLastWriteSeconds(to) == platform::ListedLastWriteSeconds(from) && SameBytes(from, to)) return;
   platform::MakeOwnFileWritable(to);
