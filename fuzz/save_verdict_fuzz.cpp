@@ -1,11 +1,12 @@
-// The save restore's verdict on any bytes, read as a character file, a personal stash or a shared stash
-// (the first byte chooses), against a plain reading of the rules of the three formats.
+// The verdict on any bytes, read as a character file, a personal stash or a shared stash (the first byte
+// chooses), against a plain reading of the rules of the three formats; the page walk of a stash must end
+// on any bytes, and call nothing sound whose header PlugY would refuse.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "save_sets.h"
+#include "save_verdict.h"
 
 namespace {
 
@@ -35,15 +36,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Verdict verdict = JudgeSaveBytes(names[kind], bytes);
 
   bool zeros = !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == 0; });
-  bool sound = kind == 0   ? SoundCharacter(bytes)
-               : kind == 1 ? bytes.starts_with("CSTM")
-                           : bytes.starts_with(std::string_view("SSS\0", 4));
+  bool character_sound = kind == 0 && SoundCharacter(bytes);
+  bool stash_header = kind == 1   ? bytes.starts_with("CSTM01")
+                      : kind == 2 ? bytes.starts_with(std::string_view("SSS\0"
+                                                                       "01",
+                                                                       6)) ||
+                                        bytes.starts_with(std::string_view("SSS\0"
+                                                                           "02",
+                                                                           6))
+                                  : false;
   if ((verdict == Verdict::kEmpty) != bytes.empty()) std::abort();
   if ((verdict == Verdict::kAllZeros) != zeros) std::abort();
-  if (!bytes.empty() && !zeros && (verdict == Verdict::kSound) != sound) std::abort();
-  // Only a character file can have a length or a checksum that is wrong; bytes are never unreadable.
-  bool character_only = verdict == Verdict::kWrongLength || verdict == Verdict::kWrongChecksum;
+  if (kind == 0 && !bytes.empty() && !zeros) {
+    bool told_as_format =
+        verdict == Verdict::kSound || verdict == Verdict::kOlderFormat || verdict == Verdict::kLaterFormat;
+    if (told_as_format != character_sound) std::abort();
+    if (verdict == Verdict::kSound && static_cast<uint8_t>(bytes[4]) != 0x60) std::abort();
+  }
+  if (kind != 0 && (verdict == Verdict::kSound || verdict == Verdict::kUncertain) && !stash_header) std::abort();
+  // Only a character file can have a length, a checksum or a format number that is wrong; only a stash
+  // has pages and a version. Bytes are never unreadable.
+  bool character_only = verdict == Verdict::kWrongLength || verdict == Verdict::kWrongChecksum ||
+                        verdict == Verdict::kOlderFormat || verdict == Verdict::kLaterFormat;
+  bool stash_only =
+      verdict == Verdict::kWrongVersion || verdict == Verdict::kBadPages || verdict == Verdict::kUncertain;
   if (character_only && kind != 0) std::abort();
+  if (stash_only && kind == 0) std::abort();
   if (verdict == Verdict::kUnreadable || verdict == Verdict::kFolder || verdict == Verdict::kMissing) std::abort();
   return 0;
 }

@@ -4,70 +4,30 @@
 #include <algorithm>
 
 #include "save_folders.h"
+#include "save_names.h"
 #include "text.h"
 
 namespace {
 
 // ---- Names ----
 
-// Whether `byte` starts a two-byte Shift_JIS character, whose second byte may look like an ASCII letter.
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
-// `name` with its ASCII letters in upper case, as Windows compares file names; the two bytes of a
-// Shift_JIS character stay as they are.
-std::string Folded(std::string_view name) {
-  std::string folded(name);
-  for (size_t i = 0; i < folded.size(); ++i) {
-    unsigned char byte = static_cast<unsigned char>(folded[i]);
-    if (IsLeadByte(byte)) {
-      ++i;
-    } else if (byte >= 'a' && byte <= 'z') {
-      folded[i] = static_cast<char>(byte - 'a' + 'A');
-    }
-  }
-  return folded;
-}
-
-bool EndsWith(std::string_view folded, std::string_view ending) {
-  return folded.size() > ending.size() && folded.substr(folded.size() - ending.size()) == ending;
-}
-
-// The kinds of save file, by their extensions in upper case.
-constexpr char kCharacterExtension[] = ".D2S";
-constexpr char kPersonalStashExtension[] = ".D2X";
-constexpr char kSharedStashExtension[] = ".SSS";
 // The .d2x of a character: its .d2s with the last letter changed.
 constexpr char kPersonalStashLetter = 'x';
 
 // What a folder entry's name is to the restore: a save of a kind (the main file of a set) and its name
 // without a generation's suffix; empty when it is neither.
 std::string SaveNameOf(const std::string& name) {
-  std::string folded = Folded(name);
+  std::string folded = FoldedName(name);
   std::string plain = name;
   for (const char* suffix : {kPreviousGenerationSuffix, kOldestGenerationSuffix}) {
-    if (EndsWith(folded, suffix)) {
+    if (EndsWithFolded(folded, suffix)) {
       plain.resize(name.size() - std::string_view(suffix).size());
       folded.resize(plain.size());
     }
   }
-  return EndsWith(folded, kCharacterExtension) || EndsWith(folded, kSharedStashExtension) ? plain : std::string();
+  return EndsWithFolded(folded, kCharacterExtension) || EndsWithFolded(folded, kSharedStashExtension) ? plain
+                                                                                                      : std::string();
 }
-
-// ---- Bytes ----
-
-uint32_t LittleEndianAt(std::string_view bytes, size_t offset) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i)
-    value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
-  return value;
-}
-
-// Where a character file's header stores its length and its checksum, each four bytes, little-endian.
-constexpr size_t kLengthOffset = 8;
-constexpr size_t kChecksumOffset = 12;
-constexpr std::string_view kCharacterSignature("\x55\xAA\x55\xAA", 4);
-constexpr std::string_view kPersonalStashSignature("CSTM", 4);
-constexpr std::string_view kSharedStashSignature("SSS\0", 4);
 
 // ---- Texts ----
 
@@ -102,33 +62,6 @@ const std::vector<FileFacts>& FactsOf(const SetFacts& facts, Generation generati
 
 }  // namespace
 
-uint32_t CharacterChecksum(std::string_view bytes) {
-  uint32_t sum = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    uint32_t byte = i >= kChecksumOffset && i < kChecksumOffset + 4 ? 0 : static_cast<unsigned char>(bytes[i]);
-    sum = ((sum << 1) | (sum >> 31)) + byte;
-  }
-  return sum;
-}
-
-Verdict JudgeSaveBytes(std::string_view name, std::string_view bytes) {
-  if (bytes.empty()) return Verdict::kEmpty;
-  if (std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == 0; })) return Verdict::kAllZeros;
-  std::string folded = Folded(name);
-  if (EndsWith(folded, kPersonalStashExtension)) {
-    return bytes.starts_with(kPersonalStashSignature) ? Verdict::kSound : Verdict::kWrongKind;
-  }
-  if (EndsWith(folded, kSharedStashExtension)) {
-    return bytes.starts_with(kSharedStashSignature) ? Verdict::kSound : Verdict::kWrongKind;
-  }
-  if (!bytes.starts_with(kCharacterSignature)) return Verdict::kWrongKind;
-  // A file cut short before its checksum has no length to state either.
-  if (bytes.size() < kChecksumOffset + 4 || LittleEndianAt(bytes, kLengthOffset) != bytes.size()) {
-    return Verdict::kWrongLength;
-  }
-  return LittleEndianAt(bytes, kChecksumOffset) == CharacterChecksum(bytes) ? Verdict::kSound : Verdict::kWrongChecksum;
-}
-
 std::vector<SaveSet> FindSaveSets(const std::vector<std::string>& save_names,
                                   const std::vector<std::string>& backup_names) {
   // By folded name; of the spellings of one, the first listed stands, the save folder's before the
@@ -141,10 +74,10 @@ std::vector<SaveSet> FindSaveSets(const std::vector<std::string>& save_names,
   for (const std::vector<std::string>* names : {&save_names, &backup_names}) {
     for (const std::string& name : *names) {
       std::string save = SaveNameOf(name);
-      if (!save.empty()) found.push_back({Folded(save), save, found.size()});
+      if (!save.empty()) found.push_back({FoldedName(save), save, found.size()});
     }
   }
-  auto is_character = [](const std::string& folded) { return EndsWith(folded, kCharacterExtension); };
+  auto is_character = [](const std::string& folded) { return EndsWithFolded(folded, kCharacterExtension); };
   std::sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
     if (is_character(a.folded) != is_character(b.folded)) return is_character(a.folded);
     return a.folded != b.folded ? a.folded < b.folded : a.place < b.place;
@@ -323,28 +256,4 @@ std::string SizeText(long long bytes) {
     grouped += digits[i];
   }
   return grouped + " バイト";
-}
-
-const char* VerdictText(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kSound:
-      return "正常";
-    case Verdict::kEmpty:
-      return "破損 (空)";
-    case Verdict::kAllZeros:
-      return "破損 (すべて0)";
-    case Verdict::kWrongKind:
-      return "破損 (形式違い)";
-    case Verdict::kWrongLength:
-      return "破損 (長さ違い)";
-    case Verdict::kWrongChecksum:
-      return "破損 (チェックサム)";
-    case Verdict::kUnreadable:
-      return "読めません";
-    case Verdict::kFolder:
-      return "フォルダ";
-    case Verdict::kMissing:
-      return "なし";
-  }
-  return "";
 }

@@ -12,34 +12,7 @@
 #include <vector>
 
 #include "platform.h"  // platform::LocalTime, a plain struct
-
-// ---- Whether a file looks sound ----
-
-// What the file formats tell of a save file, from its bytes. It informs the player; it never forbids.
-enum class Verdict {
-  kSound,          // the signature of its kind, and for a character the length and checksum it stores
-  kEmpty,          // no byte at all
-  kAllZeros,       // only zero bytes, as a crash or a power cut while the game saved leaves a file
-  kWrongKind,      // no signature of its kind: a character file starts with 55 AA 55 AA, PlugY's personal
-                   // stash (.d2x) with "CSTM", PlugY's shared stash (.sss) with "SSS" and a zero byte
-  kWrongLength,    // a character file whose header states another length than the file has
-  kWrongChecksum,  // a character file whose header states another checksum than its bytes give
-  kUnreadable,     // it could not be read: another program holds it, or it is too large to be a save
-  kFolder,         // a folder stands under the name
-  kMissing,        // nothing stands under the name
-};
-
-// The checksum a character file's header stores at offset 12, over all its bytes with those four counted
-// as zeros: for each byte in turn, the sum so far turned left by one bit (the top bit coming round to the
-// bottom), plus the byte.
-uint32_t CharacterChecksum(std::string_view bytes);
-
-// The verdict on the bytes of the save file `name` (its kind from its extension, a generation's suffix
-// left off: "Alice.d2s", "Alice.d2x", "_LOD_SharedStashSave.sss").
-Verdict JudgeSaveBytes(std::string_view name, std::string_view bytes);
-
-// Files larger than this are no save of the game's: they are not read, and count as unreadable.
-constexpr long long kLargestSave = 64LL << 20;
+#include "save_verdict.h"
 
 // ---- Characters and stashes ----
 
@@ -168,5 +141,3 @@ constexpr char RestoreMsgNotKept[] = "置き換える前のファイルを保管
 std::string DateTimeText(int64_t seconds);
 // A size as the window shows it: "8,123 バイト".
 std::string SizeText(long long bytes);
-// The verdict as the window shows it: "正常", "破損 (すべて0)".
-const char* VerdictText(Verdict verdict);

@@ -1,4 +1,4 @@
-// The save restore's decisions: the verdict on a save's bytes, the characters and stashes a folder shows,
+// The save restore's decisions: the characters and stashes a folder shows,
 // the rows of their generations, whether a restore may go ahead, and the texts of its boxes.
 #include "save_sets.h"
 
@@ -7,59 +7,6 @@
 namespace save_sets_test {
 
 using namespace std::string_literals;
-
-// A character file of 20 bytes whose header states its length (0x14) and its checksum (0x06D4A4BA, summed
-// by hand: each byte added to the sum turned left by one bit, the checksum's own bytes counted as zeros).
-const std::string kSoundCharacter =
-    "\x55\xAA\x55\xAA\x60\0\0\0\x14\0\0\0\xBA\xA4\xD4\x06"
-    "Abcd"s;
-
-TEST(SaveVerdictTest, ChecksumTurnsTheSumLeftBeforeEachByte) {
-  const std::pair<std::string, uint32_t> cases[] = {
-      {"", 0},
-      {"\x01", 1},
-      {"\x01\x02", 4},
-      {std::string(40, '\xFF'), 0x0F00FDF2},  // the top bit comes round to the bottom
-      {kSoundCharacter, 0x06D4A4BA},          // the checksum's own bytes count as zeros
-  };
-  for (const auto& [bytes, sum] : cases) EXPECT_EQ(CharacterChecksum(bytes), sum) << bytes.size() << " bytes";
-}
-
-TEST(SaveVerdictTest, EachKindByItsOwnSignature) {
-  std::string other_checksum = kSoundCharacter;
-  other_checksum[12] = '\xBB';
-  std::string longer = kSoundCharacter + "e";
-  std::string cut = kSoundCharacter.substr(0, 14);
-  struct Case {
-    const char* name;
-    std::string bytes;
-    Verdict verdict;
-  } cases[] = {
-      {"Alice.d2s", kSoundCharacter, Verdict::kSound},
-      {"ALICE.D2S", kSoundCharacter, Verdict::kSound},
-      {"Alice.d2s", "", Verdict::kEmpty},
-      {"Alice.d2s", std::string(8192, '\0'), Verdict::kAllZeros},
-      {"Alice.d2s", other_checksum, Verdict::kWrongChecksum},
-      {"Alice.d2s", longer, Verdict::kWrongLength},
-      {"Alice.d2s", cut, Verdict::kWrongLength},
-      {"Alice.d2s", "\x55\xAA\x55\xAA"s, Verdict::kWrongLength},
-      {"Alice.d2s", "\x55\xAA\x55\xAB" + kSoundCharacter.substr(4), Verdict::kWrongKind},
-      {"Alice.d2s", "CSTM01", Verdict::kWrongKind},
-      {"Alice.d2x", "CSTM01\0\0\0\0"s, Verdict::kSound},
-      {"Alice.d2x", "CST", Verdict::kWrongKind},
-      {"Alice.d2x", kSoundCharacter, Verdict::kWrongKind},
-      {"Alice.d2x", std::string(3, '\0'), Verdict::kAllZeros},
-      {"_LOD_SharedStashSave.sss",
-       "SSS\0"
-       "01\0\0"s,
-       Verdict::kSound},
-      {"_LOD_SharedStashSave.sss", "SSS1", Verdict::kWrongKind},
-      {"_LOD_SharedStashSave.sss", "", Verdict::kEmpty},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(JudgeSaveBytes(c.name, c.bytes), c.verdict) << c.name << ", " << c.bytes.size() << " bytes";
-  }
-}
 
 std::vector<std::string> NamesOf(const std::vector<SaveSet>& sets) {
   std::vector<std::string> names;
