@@ -1,6 +1,8 @@
 // The save files' names.
 #include "save_names.h"
 
+#include "text.h"
+
 namespace {
 
 // Whether `byte` starts a two-byte Shift_JIS character, whose second byte may look like an ASCII letter.
@@ -12,6 +14,10 @@ struct TemporaryEnding {
   char letter;  // the stash's last letter in its place
 };
 constexpr TemporaryEnding kTemporaryEndings[] = {{".D2~", 'x'}, {".SS~", 's'}};
+
+std::string TwoDigits(int value) {
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+}
 
 }  // namespace
 
@@ -40,4 +46,10 @@ std::string StashOfPlugYTemporary(const std::string& name) {
     return stash;
   }
   return std::string();
+}
+
+std::string KeptFolderName(const char* prefix, const platform::LocalTime& now, int attempt) {
+  std::string name = prefix + DecimalText(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "-" +
+                     TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
+  return attempt > 1 ? name + "-" + DecimalText(attempt) : name;
 }

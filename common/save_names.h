@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform.h"  // platform::LocalTime, a plain struct
+
 // `name` with its ASCII letters in upper case, as Windows compares file names; the two bytes of a
 // Shift_JIS character stay as they are, though the second may look like a letter.
 std::string FoldedName(std::string_view name);
@@ -22,3 +24,8 @@ constexpr char kSharedStashExtension[] = ".sss";    // PlugY's shared stash, par
 // "_LOD_SharedStashSave.sss". The stash `name` is to become, spelled as `name` is with the last letter
 // changed; empty when `name` is no such temporary file.
 std::string StashOfPlugYTemporary(const std::string& name);
+
+// A folder of the backup folder that no rotation touches (kBeforeRestorePrefix, kBeforeDamagePrefix),
+// named after the moment it is made: "before-restore-20270105-213005"; a second one of the same second
+// gets "-2" after it, and so on (`attempt` counts from 1).
+std::string KeptFolderName(const char* prefix, const platform::LocalTime& now, int attempt);

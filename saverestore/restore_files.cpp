@@ -7,6 +7,7 @@
 #include "message_boxes.h"
 #include "platform.h"
 #include "save_folders.h"
+#include "save_names.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ FileFacts FactsOf(const std::string& path, const std::string& name) {
 std::string MakeKeptFolder() {
   platform::LocalTime now = platform::CurrentLocalTime();
   for (int attempt = 1; attempt <= 99; ++attempt) {
-    std::string name = KeptFolderName(now, attempt);
+    std::string name = KeptFolderName(kBeforeRestorePrefix, now, attempt);
     if (platform::FileSize(kSaveBackupFolder + name) != platform::kMissing) continue;
     return platform::CreateFolder(kSaveBackupFolder + name) ? name : std::string();
   }

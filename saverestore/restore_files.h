@@ -26,7 +26,7 @@ bool GameOrLauncherThere();
 // that says why, while a game or a launcher is there (counted again after the answer, as the game may be
 // started while the question waits), and when a file cannot be read or replaced. Before anything is
 // replaced, the current files it replaces are copied whole into a folder of their own in the backup
-// folder (KeptFolderName); every file goes back as a whole copy, with the generation's last-write time,
+// folder (KeptFolderName, kBeforeRestorePrefix); every file goes back as a whole copy, with the generation's last-write time,
 // so the launcher's next start backs it up as changed. A restore that fails half-way puts back what it
 // had replaced.
 void RestoreGeneration(const SaveSet& set, std::optional<Generation> generation);

@@ -213,12 +213,6 @@ std::string RestoreQuestion(const SaveSet& set, Generation generation, const Set
   return text + "復元しますか？";
 }
 
-std::string KeptFolderName(const platform::LocalTime& now, int attempt) {
-  std::string name = "before-restore-" + DecimalText(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "-" +
-                     TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
-  return attempt > 1 ? name + "-" + DecimalText(attempt) : name;
-}
-
 std::string RestoredText(const std::string& kept_folder) {
   if (kept_folder.empty()) return "復元しました。";
   return "復元しました。\r置き換える前のファイルは次のフォルダに保管しました。\rvh300r\\save\\backup\\" + kept_folder;

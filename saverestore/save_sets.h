@@ -113,12 +113,6 @@ std::string RefusalText(const RestoreJudgement& judgement);
 // The one question before a restore: what will be replaced by what, with their times and verdicts.
 std::string RestoreQuestion(const SaveSet& set, Generation generation, const SetFacts& facts);
 
-// The folder in the backup folder that keeps the current files a restore replaces, named after the time
-// of the restore, "before-restore-20270105-213005"; a second one of the same second gets "-2" after it,
-// and so on (`attempt` counts from 1). No rotation of the launcher moves or deletes it: the launcher
-// touches only the generations of the saves (and their unfinished copies), never a folder.
-std::string KeptFolderName(const platform::LocalTime& now, int attempt);
-
 // The box after a restore: done, and where the replaced files are kept (`kept_folder`, empty where the
 // restore replaced none).
 std::string RestoredText(const std::string& kept_folder);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "save_folders.h"
+#include "save_names.h"
+
 namespace save_sets_test {
 
 using namespace std::string_literals;
@@ -290,9 +293,9 @@ TEST(RestoreTextsTest, EveryRefusalSaysWhyAndNamesItsFile) {
 }
 
 TEST(RestoreTextsTest, KeptFolderNamedAfterTheMomentOfTheRestore) {
-  EXPECT_EQ(KeptFolderName({2027, 1, 5, 21, 30, 5}, 1), "before-restore-20270105-213005");
-  EXPECT_EQ(KeptFolderName({2027, 12, 31, 0, 0, 0}, 2), "before-restore-20271231-000000-2");
-  EXPECT_EQ(KeptFolderName({2027, 12, 31, 0, 0, 0}, 10), "before-restore-20271231-000000-10");
+  EXPECT_EQ(KeptFolderName(kBeforeRestorePrefix, {2027, 1, 5, 21, 30, 5}, 1), "before-restore-20270105-213005");
+  EXPECT_EQ(KeptFolderName(kBeforeRestorePrefix, {2027, 12, 31, 0, 0, 0}, 2), "before-restore-20271231-000000-2");
+  EXPECT_EQ(KeptFolderName(kBeforeRestorePrefix, {2027, 12, 31, 0, 0, 0}, 10), "before-restore-20271231-000000-10");
 }
 
 TEST(RestoreTextsTest, DatesSizesAndVerdicts) {

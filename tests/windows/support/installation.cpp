@@ -9,6 +9,13 @@
 #include "caller_trace.h"
 #include "files.h"
 
+std::string SampleSave(const std::string& name, std::source_location where) {
+  CallerTrace trace(where);
+  std::string path = BuildFolder() + "samples\\" + name;
+  EXPECT_TRUE(Exists(path)) << "no sample save " << path;
+  return ReadBytes(path);
+}
+
 std::vector<GeneratedFile> GeneratedGameFiles(const std::string& owner, const long long (&sizes)[kGameFileCount],
                                               const long long* plugin_sizes) {
   std::vector<GeneratedFile> files;

@@ -94,6 +94,11 @@ ProgramRun RunLauncher(const SampleInstallation& install, const std::vector<int>
 [[nodiscard]] bool KillWhileTheGameRuns(const SampleInstallation& install,
                                         std::source_location where = std::source_location::current());
 
+// The bytes of the real save file `name` that the game or PlugY wrote (tests/samples/saves: "Simple.d2s",
+// "Amazon.d2s", "Simple.d2x", "_LOD_SharedStashSave.sss"), copied beside the test programs by the build.
+// A missing sample fails the test that asked for it.
+std::string SampleSave(const std::string& name, std::source_location where = std::source_location::current());
+
 // A file with generated contents (see WriteGenerated): its name, and the seed and size its bytes follow
 // from.
 struct GeneratedFile {
