@@ -17,11 +17,12 @@ constexpr char kOldestGenerationSuffix[] = ".001";
 
 // Folders in the backup folder that no rotation moves or deletes, each holding save files under their own
 // names, named after the time they were made ("before-restore-20270105-213005", a second of the same
-// second with "-2" after it): the files a restore replaced, and the last sound copy of a save that a
-// rotation would have pushed out while only damaged copies came after it. They stay until the player
-// deletes them; the save restore offers them as sources.
+// second with "-2" after it): the files a restore replaced; and what the launcher keeps of a save that a
+// crash damaged, the last sound copy that a rotation would have pushed out while only damaged copies
+// came after it ("kept-20270105-213005"). They stay until the player deletes them; the save restore
+// offers them as sources.
 constexpr char kBeforeRestorePrefix[] = "before-restore-";
-constexpr char kBeforeDamagePrefix[] = "before-damage-";
+constexpr char kKeptCopyPrefix[] = "kept-";
 
 // The lock of the turns at the game folder and the saves (platform::FolderLock), named after the mod
 // folder: a launcher holds it from its census to its game's window, and from its game's end to the end of

@@ -25,7 +25,7 @@ constexpr char kSharedStashExtension[] = ".sss";    // PlugY's shared stash, par
 // changed; empty when `name` is no such temporary file.
 std::string StashOfPlugYTemporary(const std::string& name);
 
-// A folder of the backup folder that no rotation touches (kBeforeRestorePrefix, kBeforeDamagePrefix),
+// A folder of the backup folder that no rotation touches (kBeforeRestorePrefix, kKeptCopyPrefix),
 // named after the moment it is made: "before-restore-20270105-213005"; a second one of the same second
 // gets "-2" after it, and so on (`attempt` counts from 1).
 std::string KeptFolderName(const char* prefix, const platform::LocalTime& now, int attempt);
