@@ -222,9 +222,9 @@ INSTANTIATE_TEST_SUITE_P(ByHand, CharacterRestoreTest, testing::Values(Hand::kPo
 TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromItsNewest) {
   TemporaryFolder mod;
   SaveFolders saves(mod.path);
-  LaySave(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
-  LaySave(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 10), {20, 21, 0, 0});
-  LaySave(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 10), {20, 19, 0, 0});
+  LaySave(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 19), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 19), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 19), {20, 19, 0, 0});
   LaySave(saves.Backup("_LOD_SharedStashSave.sss.001"), SharedStash('s', 40000), {19, 23, 59, 59});
   LaySave(saves.Save("_LOD_SharedStashSave_1.sss"), std::string(40000, '\0'), {20, 21, 0, 0});
   LaySave(saves.Backup("_LOD_SharedStashSave_1.sss"), SharedStash('t', 30000), {18, 12, 0, 0});
@@ -235,9 +235,9 @@ TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromIts
   HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
   EXPECT_EQ(ListRows(sets), (std::vector<std::string>{"_LOD_SharedStashSave.sss", "_LOD_SharedStashSave_1.sss"}));
   EXPECT_EQ(ListRows(files), (std::vector<std::string>{
-                                 "現在\t2026/11/20 21:00:00\t16 バイト\t正常\t_LOD_SharedStashSave.sss",
-                                 "最新\t2026/11/20 21:00:00\t16 バイト\t正常\t_LOD_SharedStashSave.sss",
-                                 "1つ前\t2026/11/20 19:00:00\t16 バイト\t正常\t_LOD_SharedStashSave.sss.000",
+                                 "現在\t2026/11/20 21:00:00\t25 バイト\t正常\t_LOD_SharedStashSave.sss",
+                                 "最新\t2026/11/20 21:00:00\t25 バイト\t正常\t_LOD_SharedStashSave.sss",
+                                 "1つ前\t2026/11/20 19:00:00\t25 バイト\t正常\t_LOD_SharedStashSave.sss.000",
                                  "2つ前\t2026/11/19 23:59:59\t40,006 バイト\t正常\t_LOD_SharedStashSave.sss.001",
                              }));
   ASSERT_TRUE(ChooseListRow(files, 3));

@@ -18,12 +18,25 @@ std::string Character(char fill, size_t body) {
   return bytes;
 }
 
-std::string PersonalStash(char fill, size_t body) { return "CSTM01" + std::string(body, fill); }
+namespace {
+
+// A stash of one page holding no item, as PlugY writes it: the header `head`, the page count, then "ST",
+// the page's flags and its name, `fill` repeated to make the body `body` bytes long, "JM" and the count 0.
+std::string OnePageStash(std::string head, char fill, size_t body) {
+  const std::string page_count = "\x01\0\0\0"s, tags = "ST\0\0\0\0"s, items = "\0JM\0\0"s;
+  size_t name = body - (head.size() - 6) - page_count.size() - tags.size() - items.size();
+  return head + page_count + tags + std::string(name, fill) + items;
+}
+
+}  // namespace
+
+std::string PersonalStash(char fill, size_t body) { return OnePageStash("CSTM01\0\0\0\0"s, fill, body); }
 
 std::string SharedStash(char fill, size_t body) {
-  return "SSS\0"
-         "02"s +
-         std::string(body, fill);
+  return OnePageStash(
+      "SSS\0"
+      "02\0\0\0\0"s,
+      fill, body);
 }
 
 void LaySave(const std::string& path, const std::string& bytes, Moment when, std::source_location where) {
