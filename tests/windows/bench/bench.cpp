@@ -2,6 +2,8 @@
 // do only what they are bound to do, and writes the table rows into RESULTS (Markdown, UTF-8):
 //   the launcher's whole cycle on an installation of realistic size, against bare_copies.exe;
 //   prefs.exe and gamblelist.exe from start to a visible window, against minimal_window.exe;
+//   saverestore.exe with 1,000 characters from start to its filled lists, against minimal_window.exe
+//   with a list of 1,000 rows;
 //   the save-backup rotation of 10,000 changed saves against 1,000.
 // Each figure is the median of several runs.
 #include <windows.h>
@@ -63,6 +65,40 @@ double StartToWindow(const std::string& program, const std::string& arguments, c
   double start = Seconds();
   RunningProgram run(program, arguments, folder);
   if (!WaitForMainWindow(run.Id(), 30000, 1)) Fail(program + " showed no window");
+  double elapsed = Seconds() - start;
+  run.Kill();
+  return elapsed;
+}
+
+// Seconds from the start of `program` until its window is visible and a list box in it holds `rows` rows
+// and, where `more` is given, another holds `more` or more (the save restore fills its lists after its
+// window is made).
+double StartToRows(const std::string& program, const std::string& arguments, const std::string& folder, int rows,
+                   int more = 0) {
+  double start = Seconds();
+  RunningProgram run(program, arguments, folder);
+  HWND window = WaitForMainWindow(run.Id(), 30000, 1);
+  if (!window) Fail(program + " showed no window");
+  auto filled = [&] {
+    bool has_rows = false, has_more = more == 0;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char kind[16] = "";
+      GetClassNameA(child, kind, sizeof kind);
+      if (lstrcmpiA(kind, "ListBox") != 0) continue;
+      LRESULT count = SendMessageA(child, LB_GETCOUNT, 0, 0);
+      if (count == rows) {
+        has_rows = true;
+      } else if (more > 0 && count >= more) {
+        has_more = true;
+      }
+    }
+    return has_rows && has_more;
+  };
+  double deadline = Seconds() + 30;
+  while (!filled()) {
+    if (Seconds() > deadline) Fail(program + " did not fill its lists");
+    Sleep(1);
+  }
   double elapsed = Seconds() - start;
   run.Kill();
   return elapsed;
@@ -152,6 +188,35 @@ int main(int argc, char** argv) {
         MedianOf(started[2].times), "<= 1.20");
     row("gamblelist.exe vs minimal_window.exe with the common controls and 36 check boxes", gamble,
         MedianOf(started[4].times), "<= 1.20");
+  }
+  if (wanted("saverestore")) {
+    // 1,000 characters, each with its save and two generations of its backup, as a player of many years
+    // keeps them; the window lists them all and the first one's files.
+    TemporaryFolder mod;
+    CreateDirectoryA((mod / "save").c_str(), nullptr);
+    CreateDirectoryA((mod / "save\\backup").c_str(), nullptr);
+    std::string character = SampleSave("Simple.d2s");
+    for (int i = 0; i < 1000; ++i) {
+      std::string name = CharacterName(i) + ".d2s";
+      for (const std::string& path : {"save\\" + name, "save\\backup\\" + name, "save\\backup\\" + name + ".000"})
+        WriteBytes(mod / path, character);
+    }
+    // Against the bare list window, and against the one that also lists the two folders, as the save
+    // restore is bound to; taking turns, round after round.
+    std::vector<double> restore, bare, listing, ratios, listing_ratios;
+    for (int round = 0; round < 15; ++round) {
+      restore.push_back(StartToRows(BuildFolder() + "saverestore.exe", "", mod.path, 1000, 3));
+      bare.push_back(StartToRows(BuildFolder() + "minimal_window.exe", "list 1000", mod.path, 1000));
+      listing.push_back(StartToRows(BuildFolder() + "minimal_window.exe", "list 1000 folders", mod.path, 1000));
+      ratios.push_back(restore.back() / bare.back());
+      listing_ratios.push_back(restore.back() / listing.back());
+    }
+    row("saverestore.exe with 1,000 characters, start to its filled lists, vs minimal_window.exe with a list of "
+        "1,000 rows",
+        MedianOf(restore), MedianOf(bare), "none: the save and backup folders' 3,000 names", MedianOf(ratios));
+    row("saverestore.exe with 1,000 characters vs minimal_window.exe with a list of 1,000 rows and the two "
+        "folders listed",
+        MedianOf(restore), MedianOf(listing), "<= 1.20", MedianOf(listing_ratios));
   }
   if (wanted("cycle")) {
     // The whole cycle: an installation whose backup is complete, 300 save files, a game that exits at once.
