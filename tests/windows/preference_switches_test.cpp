@@ -101,7 +101,9 @@ TEST(PreferenceSwitchesTest, PlugYReadsTheMapRegenerationThePreferencesChose) {
           << c.name << ", VH.ini's choice " << choice << ", PlugY.ini:\n"
           << config;
       EXPECT_EQ(install.Mod("PlugY_user.ini"), user) << c.name;
-      if (c.as_ever) EXPECT_EQ(config, untouched + "AlwaysRegenMapInSP=" + choice + "\r\n") << c.name;
+      if (c.as_ever) {
+        EXPECT_EQ(config, untouched + "AlwaysRegenMapInSP=" + choice + "\r\n") << c.name;
+      }
     }
   }
 }
