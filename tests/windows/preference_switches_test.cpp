@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "platform.h"
 #include "plugy_config.h"
+#include "plugy_ini_reader.h"
 
 namespace preference_switches_test {
 
@@ -57,6 +58,54 @@ TEST(PreferenceSwitchesTest, WithoutVhIniTheDefaultsApply) {
   EXPECT_NE(config.find("ActiveVersionTextChange=1\r\nmod's PlugY_ver.ini\r\nColorOfVersionText=4\r\n"),
             std::string::npos);
   EXPECT_EQ(LastLine(config), "AlwaysRegenMapInSP=1");
+}
+
+// Whatever the player's PlugY_user.ini holds, PlugY reads from the PlugY.ini a start leaves the map
+// regeneration that VH.ini chose, each way; PlugY_user.ini stays as the player left it. With the untouched
+// template PlugY.ini is the same 50 lines as ever, byte for byte.
+TEST(PreferenceSwitchesTest, PlugYReadsTheMapRegenerationThePreferencesChose) {
+  std::string fresh;
+  for (const char* line : kUserConfigTemplate) fresh += std::string(line) + "\r\n";
+  // The ten fixed and version lines, template lines 11, 12 and 14 to 50, and the regen line last.
+  std::string untouched =
+      ";PlugY.ini\r\n; This file is automatically gerenated by the launcher.\r\n"
+      "; Please don't edit this file, but edit PlugY_user.ini.\r\n\r\n[MAIN SCREEN]\r\n"
+      "ActiveVersionTextChange=1\r\nmod's PlugY_ver.ini\r\nColorOfVersionText=4\r\nActivePrintPlugYVersion=1\r\n"
+      "ColorOfPlugYVersion=4\r\n";
+  for (size_t i = 10; i < std::size(kUserConfigTemplate); ++i) {
+    if (i != 12) untouched += std::string(kUserConfigTemplate[i]) + "\r\n";
+  }
+  struct Case {
+    const char* name;
+    std::string user;
+    bool own_regen_line = false;  // the player's own line under [EXTRA], the other way than VH.ini
+    bool as_ever = false;         // PlugY.ini byte for byte as the untouched template has always given
+  } const cases[] = {
+      {"the untouched template", fresh, false, true},
+      {"an empty PlugY_user.ini", ""},
+      {"no [EXTRA] section", "[SAVEPATH]\r\nActiveSavePathChange=1\r\nSavePath=vh300r\\save\\\r\n"},
+      {"PlugY's windowed mode after [EXTRA]", fresh + "\r\n[WINDOWED]\r\nActiveWindowed=1\r\n"},
+      {"the player's own regen line", fresh, true},
+  };
+  for (const Case& c : cases) {
+    BackedUpInstallation install;
+    for (char choice : {'0', '1'}) {
+      char other = choice == '0' ? '1' : '0';
+      std::string user = c.user + (c.own_regen_line ? std::string("AlwaysRegenMapInSP=") + other + "\r\n" : "");
+      WriteBytes(install.mod + "PlugY_user.ini", user);
+      WriteBytes(install.mod + "VH.ini", std::string("UseCharacterAuraGraphics=0\r\nAlwaysRegenMapInSP=") + choice +
+                                             "\r\nUseDemonOrbGraphics=0\r\nNopickIsDefault=0\r\n");
+      RunCycle(install);
+      std::string config = install.Mod("PlugY.ini");
+      EXPECT_EQ(PlugYIniValue(config, "EXTRA", "AlwaysRegenMapInSP"), std::string(1, choice))
+          << c.name << ", VH.ini's choice " << choice << ", PlugY.ini:\n"
+          << config;
+      EXPECT_EQ(install.Mod("PlugY_user.ini"), user) << c.name;
+      if (c.as_ever) {
+        EXPECT_EQ(config, untouched + "AlwaysRegenMapInSP=" + choice + "\r\n") << c.name;
+      }
+    }
+  }
 }
 
 // A PlugY.ini the player made read-only is kept byte for byte, as Windows keeps it, and the start goes on.
