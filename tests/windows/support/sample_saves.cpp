@@ -18,12 +18,24 @@ std::string Character(char fill, size_t body) {
   return bytes;
 }
 
-std::string PersonalStash(char fill, size_t body) { return "CSTM01" + std::string(body, fill); }
+namespace {
+
+// One empty page, as PlugY writes it: "ST", its flags, its name (`fill` repeated out to `size` bytes for the
+// page, at least 11), a zero byte, "JM" and an item count of 0.
+std::string EmptyPage(char fill, size_t size) { return "ST\0\0\0\0"s + std::string(size - 11, fill) + "\0JM\0\0"s; }
+
+}  // namespace
+
+// The stash files are sound as PlugY reads them: a header, a page count of 1 and one empty page whose name
+// fills the file out to its size.
+std::string PersonalStash(char fill, size_t body) {
+  return "CSTM01"s + "\0\0\0\0\1\0\0\0"s + EmptyPage(fill, body - 8);
+}
 
 std::string SharedStash(char fill, size_t body) {
   return "SSS\0"
          "02"s +
-         std::string(body, fill);
+         "\0\0\0\0\1\0\0\0"s + EmptyPage(fill, body - 8);
 }
 
 void LaySave(const std::string& path, const std::string& bytes, Moment when, std::source_location where) {
