@@ -1,6 +1,7 @@
-// The save restore: the player chooses a character or a shared stash, sees its current files and the
-// backup generations the launcher keeps, each with its time, size and whether it looks sound, and brings
-// one generation back. Nothing is lost: the files it replaces are kept first.
+// The save restore: the player chooses a character or a shared stash, sees its current files and where
+// they can come back from (the backup generations the launcher keeps, the folders of kept files, the stash
+// PlugY left under its temporary name), each with its time, size and whether it looks sound, and brings
+// one back. Nothing is lost: the files it replaces are kept first.
 #include "message_boxes.h"
 #include "program.h"
 #include "restore_files.h"
