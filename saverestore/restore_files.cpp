@@ -12,10 +12,12 @@
 
 namespace {
 
-std::vector<std::string> NamesIn(const std::string& folder, bool folders = false) {
+// The names in `folder`, files and folders alike (a folder under a save's name is shown as one), or only
+// its folders.
+std::vector<std::string> NamesIn(const std::string& folder, bool only_folders = false) {
   std::vector<std::string> names;
   for (const platform::FolderEntry& entry : platform::ListFolder(folder + "*")) {
-    if (entry.is_folder == folders && entry.name != "." && entry.name != "..") names.push_back(entry.name);
+    if (entry.is_folder || !only_folders) names.push_back(entry.name);
   }
   return names;
 }

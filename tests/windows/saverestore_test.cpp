@@ -825,6 +825,28 @@ TEST(RestoreBadInputTest, ARestoreThatCannotGoAheadSaysWhyAndChangesNothing) {
   }
 }
 
+// A character that only a folder under a generation's name shows is listed all the same, the folder told
+// as such; choosing it says why nothing comes back.
+TEST(RestoreBadInputTest, ACharacterOnlyAFolderNamesIsListedAndToldNotRestored) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  ASSERT_TRUE(CreateDirectoryA(saves.Backup("Bob.d2s").c_str(), nullptr));
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  EXPECT_EQ(ListRows(tool.Control(kSetsList)), std::vector<std::string>{"Bob"});
+  HWND files = tool.Control(kFilesList);
+  EXPECT_EQ(ListRows(files), (std::vector<std::string>{"現在\t\t\tなし\tBob.d2s", "最新\t\t\tフォルダ\tBob.d2s"}));
+  ASSERT_TRUE(ChooseListRow(files, 1));
+  tool.Press(kRestoreButton);
+  EXPECT_EQ(
+      tool.AnswerBox(),
+      (MessageBoxSeen{"VH 3.00 R", "save\\backup\\Bob.d2s はファイルではなくフォルダのため、\r復元できません。", kOk}));
+  EXPECT_EQ(saves.Files(), before);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
 // A save whose name has characters the system's code page lacks, here Korean ones, is listed as the
 // system's ANSI listing spells it; it cannot be restored by a name that reaches no file, and says so.
 // The other characters are not hindered.
