@@ -1,14 +1,22 @@
-// The save restore: the player chooses a character or a shared stash, sees its current files and the
-// backup generations the launcher keeps, each with its time, size and whether it looks sound, and brings
-// one generation back. Nothing is lost: the files it replaces are kept first.
+// The save restore: the player chooses a character or a shared stash, sees its current files and where
+// they can come back from (the backup generations the launcher keeps, the folders of kept files, the stash
+// PlugY left under its temporary name), each with its time, size and whether it looks sound, and brings
+// one back. Nothing is lost: the files it replaces are kept first.
 #include "message_boxes.h"
 #include "program.h"
 #include "restore_files.h"
 #include "restore_window.h"
+#include "save_folders.h"
 
 void ProgramMain() {
-  // The game would save over what comes back; a launcher may be rotating the backups.
-  if (GameOrLauncherThere()) return Tell(RestoreMsgGameRunning);
+  // The game would save over what comes back; a launcher may be rotating the backups. With neither there,
+  // what a restore killed half-way left is cleared, while the turn keeps launchers and other restores
+  // out; it is let go before any box.
+  {
+    platform::FolderLock turn(kGameFolderTurn);
+    if (GameOrLauncherThere(&turn)) return Tell(RestoreMsgGameRunning);
+    ClearRestoreLeftovers(turn);
+  }
   if (!SaveFolderExists()) return Tell(RestoreMsgNoSaveFolder);
   std::vector<SaveSet> sets = ListSaveSets();
   if (sets.empty()) return Tell(RestoreMsgNothingToRestore);
@@ -20,7 +28,7 @@ void ProgramMain() {
   for (const SaveSet& set : sets) names.push_back(set.name);
   window.SetListRows(kSetsList, names);
 
-  // The set whose files the right-hand list shows, and the generation each of its rows restores.
+  // The set whose files the right-hand list shows, and the source each of its rows restores.
   int shown = -1;
   std::vector<GenerationRow> rows;
   auto show = [&](int set) {
@@ -43,10 +51,14 @@ void ProgramMain() {
     if (other_set) show(chosen);
     if (event.id != kRestoreButton) continue;
     int row = other_set ? -1 : window.ChosenRow(kFilesList);
-    std::optional<Generation> generation;
-    if (row >= 0 && row < static_cast<int>(rows.size())) generation = rows[row].generation;
-    RestoreGeneration(sets[shown], generation);
-    // What the restore left, with the row chosen before.
+    std::optional<size_t> source;
+    if (row >= 0 && row < static_cast<int>(rows.size())) source = rows[row].source;
+    RestoreSource(sets[shown], source);
+    // What the restore left, with the row chosen before: the folder that keeps what it replaced is a
+    // source now, a restore undone by choosing it.
+    for (SaveSet& set : ListSaveSets()) {
+      if (set.name == sets[shown].name) sets[shown].sources = std::move(set.sources);
+    }
     show(shown);
     window.ChooseRow(kFilesList, row);
   }

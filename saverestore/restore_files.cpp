@@ -2,6 +2,7 @@
 #include "restore_files.h"
 
 #include <string>
+#include <utility>
 
 #include "census.h"
 #include "message_boxes.h"
@@ -11,9 +12,13 @@
 
 namespace {
 
-std::vector<std::string> NamesIn(const std::string& folder) {
+// The names in `folder`, files and folders alike (a folder under a save's name is shown as one), or only
+// its folders.
+std::vector<std::string> NamesIn(const std::string& folder, bool only_folders = false) {
   std::vector<std::string> names;
-  for (const platform::FolderEntry& entry : platform::ListFolder(folder + "*")) names.push_back(entry.name);
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder + "*")) {
+    if (entry.is_folder || !only_folders) names.push_back(entry.name);
+  }
   return names;
 }
 
@@ -63,23 +68,23 @@ void RemoveKeptFolder(const std::string& kept_folder, const std::vector<std::str
   platform::RemoveFolder(kSaveBackupFolder + kept_folder);
 }
 
-// Replaces the current files of `set` with those of `generation` as `facts` found them, and gives the box
-// that tells the player how it went.
-std::string Replace(const SaveSet& set, Generation generation, const SetFacts& facts) {
+// Replaces the current files of `set` with those of `source` as `facts` found them, and gives the box that
+// tells the player how it went.
+std::string Replace(const SaveSet& set, size_t source, const SetFacts& facts) {
   std::vector<size_t> restored;
   for (size_t i = 0; i < set.files.size(); ++i) {
-    if (IsRestored(facts, generation, i)) restored.push_back(i);
+    if (IsRestored(facts, source, i)) restored.push_back(i);
   }
-  auto current = [&](size_t i) { return GenerationPath(Generation::kCurrent, set.files[i]); };
-  auto existed = [&](size_t i) { return facts[static_cast<size_t>(Generation::kCurrent)][i].exists; };
+  auto current = [&](size_t i) { return SourcePath(set.sources.front(), set.files[i]); };
+  auto existed = [&](size_t i) { return facts.front()[i].exists; };
   auto discard_copies = [&] {
     for (size_t i : restored) platform::DiscardUnfinishedCopy(current(i));
   };
 
-  // The generation first, copied whole beside the files it replaces: a full disk or a file that cannot
-  // be read stops the restore here, with nothing changed.
+  // The source first, copied whole beside the files it replaces: a full disk or a file that cannot be
+  // read stops the restore here, with nothing changed.
   for (size_t i : restored) {
-    if (!platform::StartWholeCopy(GenerationPath(generation, set.files[i]), current(i))) {
+    if (!platform::StartWholeCopy(SourcePath(set.sources[source], set.files[i]), current(i))) {
       discard_copies();
       return RestoreMsgNotRestored;
     }
@@ -100,7 +105,7 @@ std::string Replace(const SaveSet& set, Generation generation, const SetFacts& f
     kept_copies.push_back(copy);
   }
 
-  // Last, each copy takes its file's place. A copy that took a read-only attribute from its generation
+  // Last, each copy takes its file's place. A copy that took a read-only attribute from its source
   // loses it: the game must be able to save the restored character. Where one cannot take its place
   // (another program took the file meanwhile), those already in place are put back.
   std::vector<size_t> replaced;
@@ -128,24 +133,50 @@ std::string Replace(const SaveSet& set, Generation generation, const SetFacts& f
 
 bool SaveFolderExists() { return platform::FileSize(kSaveFolder) == platform::kFolder; }
 
-std::vector<SaveSet> ListSaveSets() { return FindSaveSets(NamesIn(kSaveFolder), NamesIn(kSaveBackupFolder)); }
+std::vector<SaveSet> ListSaveSets() {
+  std::vector<KeptFolder> kept;
+  for (const std::string& folder : NamesIn(kSaveBackupFolder, true)) {
+    if (folder.starts_with(kBeforeRestorePrefix) || folder.starts_with(kKeptCopyPrefix)) {
+      kept.push_back({folder, NamesIn(kSaveBackupFolder + folder + "\\")});
+    }
+  }
+  return FindSaveSets(NamesIn(kSaveFolder), NamesIn(kSaveBackupFolder), kept);
+}
+
+void ClearRestoreLeftovers(platform::FolderLock& turn) {
+  if (!turn.Held()) return;
+  for (const std::string& name : NamesIn(kSaveFolder)) {
+    if (IsUnfinishedSaveCopy(name)) platform::RemoveOwnFile(kSaveFolder + name);
+  }
+  // A restore killed while it kept the files it was about to replace: the folder it had just made, empty,
+  // or with the copy under way in it. The copies it finished are whole, and stay.
+  for (const std::string& folder : NamesIn(kSaveBackupFolder, true)) {
+    if (!folder.starts_with(kBeforeRestorePrefix)) continue;
+    std::string path = kSaveBackupFolder + folder + "\\";
+    for (const std::string& name : NamesIn(path)) {
+      if (IsUnfinishedSaveCopy(name)) platform::RemoveOwnFile(path + name);
+    }
+    platform::RemoveFolder(path);
+  }
+}
 
 SetFacts GatherFacts(const SaveSet& set) {
-  SetFacts facts;
-  for (Generation generation : kGenerations) {
-    std::vector<FileFacts>& files = facts[static_cast<size_t>(generation)];
+  SetFacts facts(set.sources.size());
+  for (size_t s = 0; s < set.sources.size(); ++s) {
+    std::vector<FileFacts>& files = facts[s];
     for (const std::string& file : set.files) {
       // A name that the listing could only give with question marks reaches no file: looked up, those
       // would stand for any character, and another file's facts would be shown.
-      if (!NameIsUsable(set)) {
+      std::string path = SourcePath(set.sources[s], file);
+      if (!NameIsUsable(set) || path.empty()) {
         files.push_back({});
         continue;
       }
-      files.push_back(FactsOf(GenerationPath(generation, file), file));
+      files.push_back(FactsOf(path, file));
     }
   }
   // Such a set is listed, and its current file shown as one that cannot be read.
-  if (!NameIsUsable(set)) facts[static_cast<size_t>(Generation::kCurrent)].front().verdict = Verdict::kUnreadable;
+  if (!NameIsUsable(set)) facts.front().front().verdict = Verdict::kUnreadable;
   return facts;
 }
 
@@ -156,10 +187,10 @@ namespace {
 // and a game opening its save for writing in that moment would fail to.
 SetFacts FactsForRestore(const SaveSet& set) {
   SetFacts facts = GatherFacts(set);
-  std::vector<FileFacts>& current = facts[static_cast<size_t>(Generation::kCurrent)];
+  std::vector<FileFacts>& current = facts.front();
   for (size_t i = 0; i < set.files.size(); ++i) {
     if (current[i].exists && !current[i].is_folder && NameIsUsable(set)) {
-      current[i].movable = platform::CanBeMoved(GenerationPath(Generation::kCurrent, set.files[i]));
+      current[i].movable = platform::CanBeMoved(SourcePath(set.sources.front(), set.files[i]));
     }
   }
   return facts;
@@ -167,26 +198,41 @@ SetFacts FactsForRestore(const SaveSet& set) {
 
 }  // namespace
 
-bool GameOrLauncherThere() {
-  if (CountGameWindows(platform::VisibleWindowTitles()) > 0) return true;
-  platform::FolderLock turn(kGameFolderTurn);
-  return !turn.TryTake();
+bool GameOrLauncherThere(platform::FolderLock* turn) {
+  platform::FolderLock own(kGameFolderTurn);
+  if (!turn) turn = &own;
+  if (!turn->TryTake()) return true;
+  if (CountGameWindows(platform::VisibleWindowTitles()) == 0) return false;
+  turn->Release();
+  return true;
 }
 
-void RestoreGeneration(const SaveSet& set, std::optional<Generation> generation) {
+void RestoreSource(const SaveSet& set, std::optional<size_t> source) {
   // Under a game or a launcher the files are not looked at: the refusal comes first.
   bool there = GameOrLauncherThere();
   SetFacts facts = there ? SetFacts() : FactsForRestore(set);
-  RestoreJudgement judgement = JudgeRestore(there, set, generation, facts);
+  RestoreJudgement judgement = JudgeRestore(there, set, source, facts);
   if (judgement.refusal != Refusal::kNone) return Tell(RefusalText(judgement));
-  if (!Ask(RestoreQuestion(set, *generation, facts))) return;
-
-  // The player may have started the game, or a launcher, while the question waited: the census and the
-  // files are taken again, and a launcher started from here on waits for the restore to end.
-  platform::FolderLock turn(kGameFolderTurn);
-  there = !turn.TryTake() || CountGameWindows(platform::VisibleWindowTitles()) > 0;
-  facts = there ? SetFacts() : FactsForRestore(set);
-  judgement = JudgeRestore(there, set, generation, facts);
-  if (judgement.refusal != Refusal::kNone) return Tell(RefusalText(judgement));
-  Tell(Replace(set, *generation, facts));
+  for (;;) {
+    if (!Ask(RestoreQuestion(set, *source, facts))) return;
+    // The player may have started the game, or a launcher, while the question waited: the census and the
+    // files are taken again, and a launcher started from here on waits for the restore to end. No box
+    // waits while the turn is held: a launcher would wait on a player who may not even see it.
+    platform::FolderLock turn(kGameFolderTurn);
+    there = GameOrLauncherThere(&turn);
+    SetFacts now = there ? SetFacts() : FactsForRestore(set);
+    judgement = JudgeRestore(there, set, source, now);
+    if (judgement.refusal != Refusal::kNone) {
+      turn.Release();
+      return Tell(RefusalText(judgement));
+    }
+    // A launcher that ran meanwhile moved the generations on: what the question named is not what would
+    // come back. The player is asked again, with what is there now.
+    bool holds = QuestionStillHolds(facts, now, *source);
+    facts = std::move(now);
+    if (!holds) continue;
+    std::string outcome = Replace(set, *source, facts);
+    turn.Release();
+    return Tell(outcome);
+  }
 }

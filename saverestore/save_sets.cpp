@@ -29,41 +29,87 @@ std::string SaveNameOf(const std::string& name) {
                                                                                                       : std::string();
 }
 
+// The moment in a kept folder's name, "20270105-213005" with perhaps "-2" after it, as a number that
+// orders them (the date and the time, then the count of the second); -1 when the name is no kept folder's.
+int64_t KeptFolderMoment(const std::string& name) {
+  size_t at = 0;
+  for (const char* prefix : {kBeforeRestorePrefix, kKeptCopyPrefix}) {
+    if (name.starts_with(prefix)) at = std::char_traits<char>::length(prefix);
+  }
+  // Eight digits of the date, a dash, six of the time; then perhaps a dash and the count, from 2.
+  size_t length = name.size() - at;
+  if (at == 0 || length < 15 || length == 16 || length > 19) return -1;
+  int64_t moment = 0, count = 1;
+  for (size_t i = 0; i < length; ++i) {
+    char c = name[at + i];
+    bool dash = i == 8 || i == 15;
+    if (dash ? c != '-' : c < '0' || c > '9') return -1;
+    if (i < 15 && !dash) moment = moment * 10 + (c - '0');
+    if (i > 15) count = (i == 16 ? 0 : count * 10) + (c - '0');
+  }
+  return length > 15 && count < 2 ? -1 : moment * 1000 + count;
+}
+
+// Whether two names are one file's, as Windows compares them (FoldedName).
+bool SameName(const std::string& a, const std::string& b) { return FoldedName(a) == FoldedName(b); }
+
+// The last letter of PlugY's temporary name of a stash, in the stash's extension's place.
+constexpr char kPlugYTemporaryLetter = '~';
+
 // ---- Texts ----
 
-// The generations as the list and the question name them.
-const char* GenerationLabel(Generation generation) {
-  switch (generation) {
-    case Generation::kCurrent:
+// The sources as the list names them.
+const char* SourceLabel(const Source& source) {
+  switch (source.kind) {
+    case SourceKind::kCurrent:
       return "現在";
-    case Generation::kNewest:
+    case SourceKind::kPlugYTemporary:
+      return "一時";
+    case SourceKind::kNewest:
       return "最新";
-    case Generation::kPrevious:
+    case SourceKind::kPrevious:
       return "1つ前";
-    case Generation::kOldest:
+    case SourceKind::kOldest:
       return "2つ前";
+    case SourceKind::kKeptFolder:
+      return source.folder.starts_with(kBeforeRestorePrefix) ? "復元前" : "保管";
   }
   return "";
 }
 
-std::string TwoDigits(int64_t value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
+// The source as the question names it: "1つ前のバックアップ".
+std::string SourceInQuestion(const Source& source) {
+  switch (source.kind) {
+    case SourceKind::kPlugYTemporary:
+      return "PlugYが保存の途中で残した一時ファイル";
+    case SourceKind::kKeptFolder:
+      return " " + source.folder + " に保管したファイル";
+    default:
+      return std::string(SourceLabel(source)) + "のバックアップ";
+  }
 }
 
 // A file as the question names it: its path, then its time and its verdict, or that it is missing.
 std::string FileAndTime(const std::string& path, const FileFacts& facts) {
-  if (!facts.exists) return ShownPath(path) + " (なし)";
-  return ShownPath(path) + " (" + DateTimeText(facts.time) + ") " + VerdictText(facts.verdict);
+  std::string text = ShownPath(path);
+  if (!facts.exists) return text + " (なし)";
+  text += " (";
+  text += DateTimeText(facts.time);
+  text += ") ";
+  return text + VerdictText(facts.verdict);
 }
 
-const std::vector<FileFacts>& FactsOf(const SetFacts& facts, Generation generation) {
-  return facts[static_cast<size_t>(generation)];
+constexpr size_t kCurrentSource = 0;  // SaveSet::sources begin with the current files
+
+bool SameFile(const FileFacts& a, const FileFacts& b) {
+  return a.exists == b.exists && a.is_folder == b.is_folder && a.size == b.size && a.time == b.time &&
+         a.verdict == b.verdict;
 }
 
 }  // namespace
 
 std::vector<SaveSet> FindSaveSets(const std::vector<std::string>& save_names,
-                                  const std::vector<std::string>& backup_names) {
+                                  const std::vector<std::string>& backup_names, const std::vector<KeptFolder>& kept) {
   // By folded name; of the spellings of one, the first listed stands, the save folder's before the
   // backups'. Each name carries its place in the listings for that.
   struct Found {
@@ -71,9 +117,15 @@ std::vector<SaveSet> FindSaveSets(const std::vector<std::string>& save_names,
     size_t place;
   };
   std::vector<Found> found;
+  std::vector<std::string> temporaries;  // the stashes PlugY left under their temporary names
   for (const std::vector<std::string>* names : {&save_names, &backup_names}) {
     for (const std::string& name : *names) {
       std::string save = SaveNameOf(name);
+      if (names == &save_names && save.empty()) {
+        save = StashOfPlugYTemporary(name);
+        if (!save.empty()) temporaries.push_back(save);
+        if (!EndsWithFolded(save, kSharedStashExtension)) save.clear();
+      }
       if (!save.empty()) found.push_back({FoldedName(save), save, found.size()});
     }
   }
@@ -86,15 +138,40 @@ std::vector<SaveSet> FindSaveSets(const std::vector<std::string>& save_names,
       std::unique(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.folded == b.folded; }),
       found.end());
 
+  // The kept folders, newest first, each moved into its place as it comes: there are a few.
+  std::vector<size_t> folders;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (KeptFolderMoment(kept[i].name) < 0) continue;
+    folders.push_back(i);
+    for (size_t j = folders.size() - 1;
+         j > 0 && KeptFolderMoment(kept[folders[j - 1]].name) < KeptFolderMoment(kept[folders[j]].name); --j) {
+      std::swap(folders[j - 1], folders[j]);
+    }
+  }
+
   std::vector<SaveSet> sets;
   for (const auto& [folded, save, place] : found) {
     if (is_character(folded)) {
       std::string stem = save.substr(0, save.size() - std::string_view(kCharacterExtension).size());
       std::string personal_stash = save;
       personal_stash.back() = kPersonalStashLetter;
-      sets.push_back({stem, {save, personal_stash}});
+      sets.push_back({stem, {save, personal_stash}, {}});
     } else {
-      sets.push_back({save, {save}});
+      sets.push_back({save, {save}, {}});
+    }
+    SaveSet& set = sets.back();
+    bool left = false;
+    for (const std::string& temporary : temporaries) left = left || SameName(temporary, set.files.back());
+    for (SourceKind kind : {SourceKind::kCurrent, SourceKind::kPlugYTemporary, SourceKind::kNewest,
+                            SourceKind::kPrevious, SourceKind::kOldest}) {
+      if (kind != SourceKind::kPlugYTemporary || left) set.sources.push_back({kind, {}});
+    }
+    for (size_t folder : folders) {
+      bool holds = false;
+      for (const std::string& name : kept[folder].files) {
+        for (const std::string& file : set.files) holds = holds || SameName(name, file);
+      }
+      if (holds) set.sources.push_back({SourceKind::kKeptFolder, kept[folder].name});
     }
   }
   return sets;
@@ -102,69 +179,128 @@ std::vector<SaveSet> FindSaveSets(const std::vector<std::string>& save_names,
 
 bool NameIsUsable(const SaveSet& set) { return set.files.front().find('?') == std::string::npos; }
 
-std::string GenerationFileName(Generation generation, const std::string& file) {
-  switch (generation) {
-    case Generation::kCurrent:
-    case Generation::kNewest:
+bool IsUnfinishedSaveCopy(const std::string& name) {
+  if (!EndsWithFolded(name, platform::kUnfinishedCopySuffix)) return false;
+  std::string_view save(name);
+  save.remove_suffix(std::string_view(platform::kUnfinishedCopySuffix).size());
+  return EndsWithFolded(save, kCharacterExtension) || EndsWithFolded(save, kPersonalStashExtension) ||
+         EndsWithFolded(save, kSharedStashExtension);
+}
+
+std::string SourceFileName(const Source& source, const std::string& file) {
+  switch (source.kind) {
+    case SourceKind::kCurrent:
+    case SourceKind::kNewest:
+    case SourceKind::kKeptFolder:
       return file;
-    case Generation::kPrevious:
+    case SourceKind::kPlugYTemporary: {
+      if (EndsWithFolded(file, kCharacterExtension)) return std::string();
+      std::string temporary = file;
+      temporary.back() = kPlugYTemporaryLetter;
+      return temporary;
+    }
+    case SourceKind::kPrevious:
       return file + kPreviousGenerationSuffix;
-    case Generation::kOldest:
+    case SourceKind::kOldest:
       return file + kOldestGenerationSuffix;
   }
   return file;
 }
 
-std::string GenerationPath(Generation generation, const std::string& file) {
-  return (generation == Generation::kCurrent ? kSaveFolder : kSaveBackupFolder) + GenerationFileName(generation, file);
+std::string SourcePath(const Source& source, const std::string& file) {
+  std::string name = SourceFileName(source, file);
+  if (name.empty()) return name;
+  switch (source.kind) {
+    case SourceKind::kCurrent:
+    case SourceKind::kPlugYTemporary:
+      return kSaveFolder + name;
+    case SourceKind::kKeptFolder:
+      return kSaveBackupFolder + source.folder + "\\" + name;
+    default:
+      return kSaveBackupFolder + name;
+  }
 }
 
 std::string ShownPath(const std::string& path) { return path.starts_with(".\\") ? path.substr(2) : path; }
 
 std::vector<GenerationRow> GenerationRows(const SaveSet& set, const SetFacts& facts) {
   std::vector<GenerationRow> rows;
-  for (Generation generation : kGenerations) {
-    const std::vector<FileFacts>& files = FactsOf(facts, generation);
-    if (generation != Generation::kCurrent && !files.front().exists) continue;
+  for (size_t s = 0; s < set.sources.size(); ++s) {
+    const Source& source = set.sources[s];
+    const std::vector<FileFacts>& files = facts[s];
+    bool named = false;
+    if (source.kind == SourceKind::kKeptFolder) {
+      bool holds = false;
+      for (const FileFacts& file : files) holds = holds || file.exists;
+      if (!holds) continue;
+      rows.push_back({SourceLabel(source) + ("\t\t\t\t" + source.folder), s});
+      named = true;
+    }
     for (size_t i = 0; i < set.files.size(); ++i) {
       const FileFacts& file = files[i];
-      if (i > 0 && !file.exists) continue;
+      if (!file.exists && !(s == kCurrentSource && i == 0)) continue;
       bool shows_file = file.exists && !file.is_folder;
-      std::string text = std::string(i == 0 ? GenerationLabel(generation) : "") + "\t" +
-                         (shows_file ? DateTimeText(file.time) : "") + "\t" + (shows_file ? SizeText(file.size) : "") +
-                         "\t" + VerdictText(file.verdict) + "\t" + GenerationFileName(generation, set.files[i]);
-      rows.push_back({text, generation});
+      std::string text = named ? "" : SourceLabel(source);
+      text += '\t';
+      if (shows_file) text += DateTimeText(file.time);
+      text += '\t';
+      if (shows_file) text += SizeText(file.size);
+      text += '\t';
+      text += VerdictText(file.verdict);
+      text += '\t';
+      text += SourceFileName(source, set.files[i]);
+      rows.push_back({text, s});
+      named = true;
     }
   }
   return rows;
 }
 
-bool IsRestored(const SetFacts& facts, Generation generation, size_t index) {
-  return FactsOf(facts, generation)[index].exists;
+bool IsRestored(const SetFacts& facts, size_t source, size_t index) {
+  return source != kCurrentSource && facts[source][index].exists;
 }
 
-RestoreJudgement JudgeRestore(bool game_or_launcher_there, const SaveSet& set, std::optional<Generation> generation,
+bool QuestionStillHolds(const SetFacts& asked, const SetFacts& now, size_t source) {
+  for (size_t i = 0; i < asked[source].size(); ++i) {
+    if (IsRestored(asked, source, i) != IsRestored(now, source, i)) return false;
+    if (!IsRestored(asked, source, i)) continue;
+    if (!SameFile(asked[source][i], now[source][i]) || !SameFile(asked[kCurrentSource][i], now[kCurrentSource][i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+RestoreJudgement JudgeRestore(bool game_or_launcher_there, const SaveSet& set, std::optional<size_t> source,
                               const SetFacts& facts) {
   if (game_or_launcher_there) return {Refusal::kGameRunning, ""};
-  // A set whose names reach no file shows no generation to choose: that comes first.
+  // A set whose names reach no file shows no source to choose: that comes first.
   if (!NameIsUsable(set)) return {Refusal::kNameNotUsable, ""};
-  if (!generation || *generation == Generation::kCurrent) return {Refusal::kNoGenerationChosen, ""};
-  const std::vector<FileFacts>& sources = FactsOf(facts, *generation);
-  const std::vector<FileFacts>& targets = FactsOf(facts, Generation::kCurrent);
-  auto path = [&](Generation in, size_t i) { return ShownPath(GenerationPath(in, set.files[i])); };
-  if (!sources.front().exists) return {Refusal::kSourceMissing, path(*generation, 0)};
-  for (size_t i = 0; i < set.files.size(); ++i) {
-    if (!IsRestored(facts, *generation, i)) continue;
-    if (sources[i].is_folder) return {Refusal::kSourceIsFolder, path(*generation, i)};
-    if (!sources[i].readable) return {Refusal::kSourceUnreadable, path(*generation, i)};
+  if (!source || *source == kCurrentSource || *source >= set.sources.size()) {
+    return {Refusal::kNoGenerationChosen, ""};
+  }
+  const std::vector<FileFacts>& sources = facts[*source];
+  const std::vector<FileFacts>& targets = facts[kCurrentSource];
+  auto path = [&](size_t in, size_t i) { return ShownPath(SourcePath(set.sources[in], set.files[i])); };
+  bool any = false;
+  for (size_t i = 0; i < set.files.size(); ++i) any = any || IsRestored(facts, *source, i);
+  if (!any) {
+    // Named by the main file where the source has one, else by the file it held.
+    size_t named = SourcePath(set.sources[*source], set.files[0]).empty() ? set.files.size() - 1 : 0;
+    return {Refusal::kSourceMissing, path(*source, named)};
   }
   for (size_t i = 0; i < set.files.size(); ++i) {
-    if (!IsRestored(facts, *generation, i) || !targets[i].exists) continue;
-    if (targets[i].is_folder) return {Refusal::kTargetIsFolder, path(Generation::kCurrent, i)};
-    if (targets[i].read_only) return {Refusal::kTargetReadOnly, path(Generation::kCurrent, i)};
+    if (!IsRestored(facts, *source, i)) continue;
+    if (sources[i].is_folder) return {Refusal::kSourceIsFolder, path(*source, i)};
+    if (!sources[i].readable) return {Refusal::kSourceUnreadable, path(*source, i)};
+  }
+  for (size_t i = 0; i < set.files.size(); ++i) {
+    if (!IsRestored(facts, *source, i) || !targets[i].exists) continue;
+    if (targets[i].is_folder) return {Refusal::kTargetIsFolder, path(kCurrentSource, i)};
+    if (targets[i].read_only) return {Refusal::kTargetReadOnly, path(kCurrentSource, i)};
     // A file that cannot be read cannot be kept either.
     if (!targets[i].movable || !targets[i].readable) {
-      return {Refusal::kTargetInUse, path(Generation::kCurrent, i)};
+      return {Refusal::kTargetInUse, path(kCurrentSource, i)};
     }
   }
   return {};
@@ -198,17 +334,36 @@ std::string RefusalText(const RestoreJudgement& judgement) {
   return "";
 }
 
-std::string RestoreQuestion(const SaveSet& set, Generation generation, const SetFacts& facts) {
-  std::string text = set.name + " を" + GenerationLabel(generation) + "のバックアップに戻します。\r";
+std::string RestoreQuestion(const SaveSet& set, size_t source, const SetFacts& facts) {
+  std::string text = set.name + " を";
+  text += SourceInQuestion(set.sources[source]);
+  text += "に戻します。\r";
+  const std::vector<FileFacts>& current = facts[kCurrentSource];
   bool keeps = false;
+  std::string staying;
   for (size_t i = 0; i < set.files.size(); ++i) {
-    if (!IsRestored(facts, generation, i)) continue;
-    const FileFacts& current = FactsOf(facts, Generation::kCurrent)[i];
-    keeps = keeps || current.exists;
-    text += "\r" + FileAndTime(GenerationPath(Generation::kCurrent, set.files[i]), current) + "\r";
-    text += "  ← " + FileAndTime(GenerationPath(generation, set.files[i]), FactsOf(facts, generation)[i]);
+    std::string current_path = SourcePath(set.sources[kCurrentSource], set.files[i]);
+    if (!IsRestored(facts, source, i)) {
+      if (current[i].exists) staying += ShownPath(current_path) + " は戻す元にないため、そのままです。\r";
+      continue;
+    }
+    keeps = keeps || current[i].exists;
+    text += '\r';
+    text += FileAndTime(current_path, current[i]);
+    text += "\r  ← ";
+    text += FileAndTime(SourcePath(set.sources[source], set.files[i]), facts[source][i]);
   }
   text += "\r\r";
+  text += staying;
+  // A character and its personal stash as the restore leaves them: the game saves both at once.
+  if (set.files.size() == 2) {
+    const FileFacts& character = IsRestored(facts, source, 0) ? facts[source][0] : current[0];
+    const FileFacts& stash = IsRestored(facts, source, 1) ? facts[source][1] : current[1];
+    bool apart = character.time - stash.time > kOneMoment || stash.time - character.time > kOneMoment;
+    if (character.exists && stash.exists && apart) {
+      text += "キャラクター (.d2s) と個人スタッシュ (.d2x) は、別々の時点に保存されたものです。\r";
+    }
+  }
   if (keeps) text += "置き換える前のファイルは save\\backup のフォルダに保管します。\r";
   return text + "復元しますか？";
 }
@@ -227,20 +382,27 @@ std::string HalfRestoredText(const std::string& kept_folder) {
 
 std::string DateTimeText(int64_t seconds) {
   // Days and seconds from 1 January 1970, then the civil calendar of those days (the proleptic
-  // Gregorian calendar, counted in eras of 400 years, whose days repeat).
-  int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-  int64_t of_day = seconds - days * 86400;
-  days += 719468;  // from 1 March of the year 0
-  int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  int64_t of_era = days - era * 146097;
-  int64_t year_of_era = (of_era - of_era / 1460 + of_era / 36524 - of_era / 146096) / 365;
-  int64_t of_year = of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-  int64_t month_from_march = (5 * of_year + 2) / 153;
-  int64_t day = of_year - (153 * month_from_march + 2) / 5 + 1;
-  int64_t month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
-  int64_t year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
-  return DecimalText(year) + "/" + TwoDigits(month) + "/" + TwoDigits(day) + " " + TwoDigits(of_day / 3600) + ":" +
-         TwoDigits(of_day / 60 % 60) + ":" + TwoDigits(of_day % 60);
+  // Gregorian calendar, counted in eras of 400 years, whose days repeat). A file's time lies within some
+  // ten million days of 1970: after the first division, 32 bits hold every number.
+  int64_t whole_days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  int of_day = static_cast<int>(seconds - whole_days * 86400);
+  int days = static_cast<int>(whole_days) + 719468;  // from 1 March of the year 0
+  int era = (days >= 0 ? days : days - 146096) / 146097;
+  int of_era = days - era * 146097;
+  int year_of_era = (of_era - of_era / 1460 + of_era / 36524 - of_era / 146096) / 365;
+  int of_year = of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  int month_from_march = (5 * of_year + 2) / 153;
+  int day = of_year - (153 * month_from_march + 2) / 5 + 1;
+  int month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
+  int year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+  // "/01/05 21:30:05" after the year, two digits for each of the five.
+  char rest[] = "/00/00 00:00:00";
+  const int fields[] = {month, day, of_day / 3600, of_day / 60 % 60, of_day % 60};
+  for (int i = 0; i < 5; ++i) {
+    rest[1 + 3 * i] = static_cast<char>('0' + fields[i] / 10);
+    rest[2 + 3 * i] = static_cast<char>('0' + fields[i] % 10);
+  }
+  return DecimalText(year) + rest;
 }
 
 std::string SizeText(long long bytes) {

@@ -80,7 +80,7 @@ TEST(LaptopScreenTest, TheSaveRestoreWindowFitsAndItsButtonsTakeTheRealPointer) 
   ASSERT_TRUE(tool.Shown());
   HWND window = tool.Window();
   ASSERT_TRUE(WaitUntilPainted(window));
-  ExpectOnScreen(window, 240, 300);
+  ExpectOnScreen(window, 60, 300);
   // With no generation chosen, the restore asks for one.
   ASSERT_TRUE(RealClick(GetDlgItem(window, kRestoreButton)));
   MessageBoxSeen box;

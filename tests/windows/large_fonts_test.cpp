@@ -12,6 +12,7 @@
 #include "driver.h"
 #include "files.h"
 #include "gamble_window.h"
+#include "installation.h"
 #include "preferences_window.h"
 #include "restore_window.h"
 #include "sample_saves.h"
@@ -74,16 +75,25 @@ const Tool kTools[] = {
 };
 
 // The widest rows the save restore lists: the longest name a character may have (15 letters) with the
-// longest verdict and a size of seven digits, and a parked stash's oldest generation, whose name is the
-// longest of all.
+// longest verdicts, a later edition's character and a stash of a version PlugY refuses, and a size of
+// seven digits; and a parked stash, whose name is the longest of all, as its oldest generation, as PlugY's
+// temporary file, and in a kept folder of the longest name, with a page tag overwritten.
 void LayWidestSaves(const SaveFolders& saves) {
   LayCrashedAlice(saves);
   std::string quinn = Character('q', 1234551);
   quinn[20] = 'x';  // no longer what the checksum says
-  LaySave(saves.Save("Quinnquinnquinn.d2s"), quinn, {28, 23, 58, 58});
+  LaySave(saves.Save("Quinnquinnquinn.d2s"), SampleSave("Amazon.d2s"), {28, 23, 58, 58});
+  std::string stash = SampleSave("Simple.d2x");
+  stash[5] = '2';  // version "02", which PlugY refuses for a personal stash
+  LaySave(saves.Save("Quinnquinnquinn.d2x"), stash, {28, 23, 58, 58});
   LaySave(saves.Backup("Quinnquinnquinn.d2s.001"), quinn, {28, 23, 58, 58});
   LaySave(saves.Save("_LOD_SharedStashSave_1.sss"), SharedStash('s', 9999000), {28, 23, 58, 58});
+  LaySave(saves.Save("_LOD_SharedStashSave_1.ss~"), SampleSave("_LOD_SharedStashSave.sss"), {28, 23, 58, 59});
   LaySave(saves.Backup("_LOD_SharedStashSave_1.sss.001"), "SSS", {28, 23, 58, 58});
+  std::string shared = SampleSave("_LOD_SharedStashSave.sss");
+  shared[shared.find("ST")] = 'X';  // the first page's tag
+  CreateDirectoryA(saves.Backup("before-restore-20261128-235858-2").c_str(), nullptr);
+  LaySave(saves.Backup("before-restore-20261128-235858-2\\_LOD_SharedStashSave_1.sss"), shared, {28, 23, 58, 58});
 }
 
 // `folder`, laid out for `program` to start in: the gamble-list tool finds the game's table and a master

@@ -73,6 +73,55 @@ MessageBoxSeen RestoredBox(const std::string& kept_folder) {
           kOk};
 }
 
+// ---- Alice from the real saves ----
+
+// `bytes` with zeros over their last hundred, as a cut while the game saved leaves a file.
+std::string ZerosOverTheTail(std::string bytes) {
+  std::fill(bytes.end() - 100, bytes.end(), '\0');
+  return bytes;
+}
+
+// Alice, whom the game and PlugY really wrote: her game was cut while it saved, her save's tail left zeros
+// and her personal stash cut in half, and the launcher's next start backed the damage up as the newest
+// generation. The generation before holds her sound pair, saved a second apart.
+void LayRealAlice(const SaveFolders& saves) {
+  std::string character = SampleSave("Simple.d2s"), stash = SampleSave("Simple.d2x");
+  for (const std::string& folder : {saves.Save(""), saves.Backup("")}) {
+    LaySave(folder + "Alice.d2s", ZerosOverTheTail(character), {20, 21, 30, 5});
+    LaySave(folder + "Alice.d2x", stash.substr(0, stash.size() / 2), {20, 21, 30, 5});
+  }
+  LaySave(saves.Backup("Alice.d2s.000"), character, {20, 20, 0, 0});
+  LaySave(saves.Backup("Alice.d2x.000"), stash, {20, 20, 0, 1});
+}
+const std::vector<std::string> kRealAliceRows = {
+    "現在\t2026/11/20 21:30:05\t998 バイト\t破損 (チェックサム)\tAlice.d2s",
+    "\t2026/11/20 21:30:05\t9,989 バイト\t破損 (ページが壊れています)\tAlice.d2x",
+    "最新\t2026/11/20 21:30:05\t998 バイト\t破損 (チェックサム)\tAlice.d2s",
+    "\t2026/11/20 21:30:05\t9,989 バイト\t破損 (ページが壊れています)\tAlice.d2x",
+    "1つ前\t2026/11/20 20:00:00\t998 バイト\t正常\tAlice.d2s.000",
+    "\t2026/11/20 20:00:01\t19,979 バイト\t正常\tAlice.d2x.000",
+};
+constexpr int kRealAlicePreviousRow = 4;
+const char kRealAliceQuestion[] =
+    "Alice を1つ前のバックアップに戻します。\r"
+    "\rsave\\Alice.d2s (2026/11/20 21:30:05) 破損 (チェックサム)\r  ← save\\backup\\Alice.d2s.000 (2026/11/20 "
+    "20:00:00) "
+    "正常"
+    "\rsave\\Alice.d2x (2026/11/20 21:30:05) 破損 (ページが壊れています)\r  ← save\\backup\\Alice.d2x.000 (2026/11/20 "
+    "20:00:01) 正常\r\r"
+    "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？";
+
+// Opens the save restore in `mod` and asks to restore Alice's generation before the newest; the question
+// then waits.
+void AskForAlicesPrevious(RunningTool& tool, std::source_location where = std::source_location::current()) {
+  CallerTrace trace(where);
+  ASSERT_TRUE(tool.Shown());
+  ASSERT_EQ(ListRows(tool.Control(kFilesList)), kRealAliceRows);
+  ASSERT_TRUE(ChooseListRow(tool.Control(kFilesList), kRealAlicePreviousRow));
+  tool.Press(kRestoreButton);
+  ASSERT_TRUE(WaitUntil([&] { return FindMessageBox(tool.Id()) != nullptr; })) << "no question";
+}
+
 // ---- A character comes back, by the player's own hand ----
 
 enum class Hand { kPointer, kKeyboard };
@@ -178,10 +227,14 @@ TEST_P(CharacterRestoreTest, ACrashedCharacterComesBackWithItsPersonalStashAndTh
   expected[kept_path + "Alice.d2x"] = before.at("Alice.d2x");
   EXPECT_EQ(restored, expected);
 
-  // The window shows what it left, the same generation still chosen.
+  // The window shows what it left, the same generation still chosen, and the folder that keeps the crashed
+  // pair as a source of its own.
   std::vector<std::string> rows_now = kCrashedAliceRows;
   rows_now[0] = "現在\t2026/11/20 20:00:00\t1,016 バイト\t正常\tAlice.d2s";
   rows_now[1] = "\t2026/11/20 20:00:01\t506 バイト\t正常\tAlice.d2x";
+  rows_now.push_back("復元前\t\t\t\t" + kept[0]);
+  rows_now.push_back("\t2026/11/20 21:30:05\t8,192 バイト\t破損 (すべて0)\tAlice.d2s");
+  rows_now.push_back("\t2026/11/20 21:30:05\t1,024 バイト\t破損 (すべて0)\tAlice.d2x");
   EXPECT_TRUE(WaitUntil([&] { return ListRows(files) == rows_now && ChosenListRow(files) == kAlicePreviousRow; }, 5000))
       << testing::PrintToString(ListRows(files)) << ", row " << ChosenListRow(files);
   if (hand == Hand::kPointer) {
@@ -222,9 +275,9 @@ INSTANTIATE_TEST_SUITE_P(ByHand, CharacterRestoreTest, testing::Values(Hand::kPo
 TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromItsNewest) {
   TemporaryFolder mod;
   SaveFolders saves(mod.path);
-  LaySave(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 19), {20, 21, 0, 0});
-  LaySave(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 19), {20, 21, 0, 0});
-  LaySave(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 19), {20, 19, 0, 0});
+  LaySave(saves.Save("_LOD_SharedStashSave.sss"), SharedStash('n', 20), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss"), SharedStash('n', 20), {20, 21, 0, 0});
+  LaySave(saves.Backup("_LOD_SharedStashSave.sss.000"), SharedStash('n', 20), {20, 19, 0, 0});
   LaySave(saves.Backup("_LOD_SharedStashSave.sss.001"), SharedStash('s', 40000), {19, 23, 59, 59});
   LaySave(saves.Save("_LOD_SharedStashSave_1.sss"), std::string(40000, '\0'), {20, 21, 0, 0});
   LaySave(saves.Backup("_LOD_SharedStashSave_1.sss"), SharedStash('t', 30000), {18, 12, 0, 0});
@@ -235,9 +288,9 @@ TEST(StashRestoreTest, ASharedStashFromItsOldestGenerationAndAParkedStashFromIts
   HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
   EXPECT_EQ(ListRows(sets), (std::vector<std::string>{"_LOD_SharedStashSave.sss", "_LOD_SharedStashSave_1.sss"}));
   EXPECT_EQ(ListRows(files), (std::vector<std::string>{
-                                 "現在\t2026/11/20 21:00:00\t25 バイト\t正常\t_LOD_SharedStashSave.sss",
-                                 "最新\t2026/11/20 21:00:00\t25 バイト\t正常\t_LOD_SharedStashSave.sss",
-                                 "1つ前\t2026/11/20 19:00:00\t25 バイト\t正常\t_LOD_SharedStashSave.sss.000",
+                                 "現在\t2026/11/20 21:00:00\t26 バイト\t正常\t_LOD_SharedStashSave.sss",
+                                 "最新\t2026/11/20 21:00:00\t26 バイト\t正常\t_LOD_SharedStashSave.sss",
+                                 "1つ前\t2026/11/20 19:00:00\t26 バイト\t正常\t_LOD_SharedStashSave.sss.000",
                                  "2つ前\t2026/11/19 23:59:59\t40,006 バイト\t正常\t_LOD_SharedStashSave.sss.001",
                              }));
   ASSERT_TRUE(ChooseListRow(files, 3));
@@ -372,6 +425,260 @@ TEST(RestoreGuardTest, AGameOrALauncherStartedWhileTheQuestionWaitsRefusesTheRes
     tool.Press(kCloseButton);
     EXPECT_TRUE(tool.Ended());
   }
+}
+
+// A launcher the player starts while the question waits (the player played on in the meantime) rotates
+// the generations: the file the question named as the one before the newest has moved on. After Yes the
+// files are looked at again, and the player is asked again, naming what is there now: here the crashed
+// save the launcher pushed back, beside a personal stash the launcher left where it was, saved at another
+// moment. No ends it with nothing replaced; Yes brings back what the second question named.
+TEST(RestoreGuardTest, ALauncherThatRanWhileTheQuestionWaitedIsSeenAndThePlayerAskedAgain) {
+  const char kAskedAgain[] =
+      "Alice を1つ前のバックアップに戻します。\r"
+      "\rsave\\Alice.d2s (2026/11/20 22:00:00) 正常\r  ← save\\backup\\Alice.d2s.000 (2026/11/20 21:30:05) 破損 "
+      "(チェックサム)"
+      "\rsave\\Alice.d2x (2026/11/20 21:30:05) 破損 (ページが壊れています)\r  ← save\\backup\\Alice.d2x.000 "
+      "(2026/11/20 20:00:01) 正常\r\r"
+      "キャラクター (.d2s) と個人スタッシュ (.d2x) は、別々の時点に保存されたものです。\r"
+      "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？";
+  for (int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "Yes again" : "No");
+    SampleInstallation install(SampleOptions{.backed_up = true, .quick_games = true});
+    SaveFolders saves(install.mod);
+    LayRealAlice(saves);
+    const std::map<std::string, HeldFile> before = saves.Files();
+    RunningTool tool("saverestore.exe", install.mod);
+    ASSERT_NO_FATAL_FAILURE(AskForAlicesPrevious(tool));
+
+    // The player plays on: the game saves Alice, and the launcher's start backs the save up as changed.
+    LaySave(saves.Save("Alice.d2s"), SampleSave("Simple.d2s"), {20, 22, 0, 0});
+    ProgramRun run;
+    ASSERT_TRUE(RunAsPlayerWhoPlays(install, 30000, &run)) << "the launcher waited on the question";
+    EXPECT_EQ(run.boxes, std::vector<MessageBoxSeen>{});
+    const std::map<std::string, HeldFile> rotated = saves.Files();
+    ASSERT_EQ(rotated.at("backup\\Alice.d2s.000"), before.at("backup\\Alice.d2s")) << "the launcher did not rotate";
+
+    MessageBoxSeen question;
+    ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+    EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R", kRealAliceQuestion, kYesNo}));
+    ASSERT_TRUE(AnswerMessageBox(tool.Id(), answer, &question));
+    EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R", kAskedAgain, kYesNo}));
+    if (answer == IDNO) {
+      EXPECT_FALSE(WaitUntil([&] { return FindMessageBox(tool.Id()) != nullptr; }, 1000)) << "a box after No";
+      EXPECT_EQ(saves.Files(), rotated);
+    } else {
+      MessageBoxSeen done = tool.AnswerBox();
+      std::map<std::string, HeldFile> after = saves.Files();
+      std::vector<std::string> kept = KeptFolders(after);
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_EQ(done, RestoredBox(kept[0]));
+      std::map<std::string, HeldFile> expected = rotated;
+      expected["Alice.d2s"] = rotated.at("backup\\Alice.d2s.000");
+      expected["Alice.d2x"] = rotated.at("backup\\Alice.d2x.000");
+      expected["backup\\" + kept[0] + "\\"] = HeldFile();
+      expected["backup\\" + kept[0] + "\\Alice.d2s"] = rotated.at("Alice.d2s");
+      expected["backup\\" + kept[0] + "\\Alice.d2x"] = rotated.at("Alice.d2x");
+      EXPECT_EQ(after, expected);
+    }
+    tool.Press(kCloseButton);
+    EXPECT_TRUE(tool.Ended());
+  }
+}
+
+// The restore holds the launchers' turn only while it replaces files. Its last box may wait long, the
+// player gone to start the game: a launcher started then goes on at once, runs its game and ends, and
+// backs up what came back, while the box still waits.
+TEST(RestoreGuardTest, ALauncherStartedWhileTheLastBoxWaitsPlaysWithoutWaitingForIt) {
+  SampleInstallation install(SampleOptions{.backed_up = true, .quick_games = true});
+  SaveFolders saves(install.mod);
+  LayRealAlice(saves);
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", install.mod);
+  ASSERT_NO_FATAL_FAILURE(AskForAlicesPrevious(tool));
+  MessageBoxSeen question;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  HWND done = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (done = FindMessageBox(tool.Id())) != nullptr; })) << "no box after the restore";
+
+  ProgramRun run;
+  ASSERT_TRUE(RunAsPlayerWhoPlays(install, 15000, &run)) << "the launcher waited on the restore's box";
+  EXPECT_EQ(run.boxes, std::vector<MessageBoxSeen>{});
+  EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 1u) << "the game did not run";
+  EXPECT_TRUE(IsWindow(done) && IsWindowVisible(done)) << "the box no longer waits";
+  std::map<std::string, HeldFile> after = saves.Files();
+  EXPECT_EQ(after.at("backup\\Alice.d2s"), before.at("backup\\Alice.d2s.000")) << "the restored save is not backed up";
+
+  std::vector<std::string> kept = KeptFolders(after);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(tool.AnswerBox(), RestoredBox(kept[0]));
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// ---- Kept folders and PlugY's temporary stash ----
+
+// The folder that keeps what a restore replaced is a source of its own, after the generations: the
+// player undoes the restore by choosing its row and pressing 復元, with the X server's pointer, and Yes.
+// The crashed pair comes back byte for byte, with its times, and what it replaced is kept in turn.
+TEST(KeptFolderTest, ARestoreIsUndoneFromItsKeptFolderInTwoClicks) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  LayRealAlice(saves);
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_NO_FATAL_FAILURE(AskForAlicesPrevious(tool));
+  MessageBoxSeen question;
+  ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+  MessageBoxSeen done = tool.AnswerBox();
+  std::vector<std::string> kept = KeptFolders(saves.Files());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(done, RestoredBox(kept[0]));
+
+  HWND files = tool.Control(kFilesList);
+  std::vector<std::string> rows = kRealAliceRows;
+  rows[0] = "現在\t2026/11/20 20:00:00\t998 バイト\t正常\tAlice.d2s";
+  rows[1] = "\t2026/11/20 20:00:01\t19,979 バイト\t正常\tAlice.d2x";
+  rows.push_back("復元前\t\t\t\t" + kept[0]);
+  rows.push_back("\t2026/11/20 21:30:05\t998 バイト\t破損 (チェックサム)\tAlice.d2s");
+  rows.push_back(kRealAliceRows[3]);
+  ASSERT_TRUE(WaitUntil([&] { return ListRows(files) == rows; }, 5000)) << testing::PrintToString(ListRows(files));
+  ASSERT_TRUE(WaitUntilPainted(tool.Window()));
+  const int kept_row = 6;
+  ASSERT_TRUE(RealClickListRow(files, kept_row));
+  ASSERT_TRUE(WaitUntil([&] { return ChosenListRow(files) == kept_row; }, 5000));
+  ASSERT_TRUE(RealClick(tool.Control(kRestoreButton)));
+  const std::string folder = "save\\backup\\" + kept[0] + "\\";
+  EXPECT_EQ(AnswerByHand(tool.Id(), Hand::kPointer),
+            (MessageBoxSeen{"VH 3.00 R",
+                            "Alice を " + kept[0] +
+                                " に保管したファイルに戻します。\r"
+                                "\rsave\\Alice.d2s (2026/11/20 20:00:00) 正常\r  ← " +
+                                folder +
+                                "Alice.d2s (2026/11/20 21:30:05) 破損 (チェックサム)"
+                                "\rsave\\Alice.d2x (2026/11/20 20:00:01) 正常\r  ← " +
+                                folder +
+                                "Alice.d2x (2026/11/20 21:30:05) 破損 (ページが壊れています)\r\r"
+                                "置き換える前のファイルは save\\backup のフォルダに保管します。\r復元しますか？",
+                            kYesNo}));
+  MessageBoxSeen undone = AnswerByHand(tool.Id(), Hand::kPointer);
+
+  std::map<std::string, HeldFile> after = saves.Files();
+  kept = KeptFolders(after);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(undone, RestoredBox(kept[1]));
+  std::map<std::string, HeldFile> expected = before;
+  for (int i = 0; i < 2; ++i) {
+    const std::string path = "backup\\" + kept[i] + "\\";
+    expected[path] = HeldFile();
+    for (const char* file : {"Alice.d2s", "Alice.d2x"}) {
+      expected[path + file] = i == 0 ? before.at(file) : before.at("backup\\"s + file + ".000");
+    }
+  }
+  EXPECT_EQ(after, expected);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// PlugY saves a stash under its temporary name, deletes the stash, then renames: a game cut between leaves
+// the whole new stash under the temporary name only, and PlugY would start an empty one. The save restore
+// lists it as a source of its stash, and brings it back; a shared stash is found from it alone. Nothing
+// was there to be replaced, so nothing is kept; the temporary file stays.
+TEST(PlugYTemporaryTest, AStashLeftUnderItsTemporaryNameIsListedAndComesBack) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  LaySave(saves.Save("Alice.d2s"), SampleSave("Simple.d2s"), {20, 21, 30, 5});
+  LaySave(saves.Save("Alice.d2~"), SampleSave("Simple.d2x"), {20, 21, 30, 5});
+  LaySave(saves.Save("_LOD_SharedStashSave.ss~"), SampleSave("_LOD_SharedStashSave.sss"), {20, 21, 30, 6});
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+  EXPECT_EQ(ListRows(sets), (std::vector<std::string>{"Alice", "_LOD_SharedStashSave.sss"}));
+  struct Case {
+    int set;
+    std::vector<std::string> rows;
+    const char* question;
+    const char* restored;
+    const char* temporary;
+  } cases[] = {
+      {0,
+       {"現在\t2026/11/20 21:30:05\t998 バイト\t正常\tAlice.d2s",
+        "一時\t2026/11/20 21:30:05\t19,979 バイト\t正常\tAlice.d2~"},
+       "Alice をPlugYが保存の途中で残した一時ファイルに戻します。\r"
+       "\rsave\\Alice.d2x (なし)\r  ← save\\Alice.d2~ (2026/11/20 21:30:05) 正常\r\r"
+       "save\\Alice.d2s は戻す元にないため、そのままです。\r復元しますか？",
+       "Alice.d2x",
+       "Alice.d2~"},
+      {1,
+       {"現在\t\t\tなし\t_LOD_SharedStashSave.sss",
+        "一時\t2026/11/20 21:30:06\t120,574 バイト\t正常\t_LOD_SharedStashSave.ss~"},
+       "_LOD_SharedStashSave.sss をPlugYが保存の途中で残した一時ファイルに戻します。\r"
+       "\rsave\\_LOD_SharedStashSave.sss (なし)\r  ← save\\_LOD_SharedStashSave.ss~ (2026/11/20 21:30:06) 正常\r\r"
+       "復元しますか？",
+       "_LOD_SharedStashSave.sss",
+       "_LOD_SharedStashSave.ss~"},
+  };
+  std::map<std::string, HeldFile> expected = before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.restored);
+    ASSERT_TRUE(ChooseListRow(sets, c.set));
+    ASSERT_TRUE(WaitUntil([&] { return ListRows(files) == c.rows; }, 5000)) << testing::PrintToString(ListRows(files));
+    ASSERT_TRUE(ChooseListRow(files, 1));
+    tool.Press(kRestoreButton);
+    MessageBoxSeen question;
+    ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+    EXPECT_EQ(question, (MessageBoxSeen{"VH 3.00 R", c.question, kYesNo}));
+    EXPECT_EQ(tool.AnswerBox(), (MessageBoxSeen{"VH 3.00 R", "復元しました。", kOk}));
+    expected[c.restored] = before.at(c.temporary);
+    EXPECT_EQ(saves.Files(), expected);
+  }
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
+// ---- What a killed restore left ----
+
+// A restore killed while its copies were under way leaves the unfinished copies of saves beside them, and
+// the folder it had just made to keep what it would replace, empty or with a copy under way in it. The
+// next start of the save restore clears them, holding the launchers' turn; what only looks like them, a
+// kept copy that is whole and the launcher's own kept folders, stays. Under a launcher that holds its turn
+// (at its first start's question) the restore refuses, and clears nothing.
+TEST(RestoreLeftoversTest, WhatAKilledRestoreLeftIsClearedAtTheNextStartNotUnderALauncher) {
+  SampleInstallation install;
+  SaveFolders saves(install.mod);
+  LayRealAlice(saves);
+  const std::string character = SampleSave("Simple.d2s");
+  ASSERT_TRUE(WriteBytes(saves.Save("Alice.d2s.vhcopy"), character.substr(0, 500)));
+  ASSERT_TRUE(WriteBytes(saves.Save("Alice.d2x.vhcopy"), ""));
+  ASSERT_TRUE(WriteBytes(saves.Save("notes.txt.vhcopy"), "the player's"));
+  ASSERT_TRUE(CreateDirectoryA(saves.Backup("before-restore-20261120-213010").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(saves.Backup("before-restore-20261120-213005").c_str(), nullptr));
+  LaySave(saves.Backup("before-restore-20261120-213005\\Alice.d2s"), ZerosOverTheTail(character), {20, 21, 30, 5});
+  ASSERT_TRUE(WriteBytes(saves.Backup("before-restore-20261120-213005\\Alice.d2x.vhcopy"), "half a stash"));
+  ASSERT_TRUE(CreateDirectoryA(saves.Backup("kept-20261120-213000").c_str(), nullptr));
+  const std::map<std::string, HeldFile> before = saves.Files();
+  {
+    auto launcher = StartHolder(Holder::kLauncher, install);
+    RunningProgram tool(BuildFolder() + "saverestore.exe", "", install.mod);
+    ExpectEnds(RunAndAnswer(tool, {IDOK}), {{"VH 3.00 R", RestoreMsgGameRunning, kOk}});
+    EXPECT_EQ(saves.Files(), before);
+  }
+
+  RunningTool tool("saverestore.exe", install.mod);
+  ASSERT_TRUE(tool.Shown());
+  std::map<std::string, HeldFile> expected = before;
+  for (const char* gone : {"Alice.d2s.vhcopy", "Alice.d2x.vhcopy", "backup\\before-restore-20261120-213010\\",
+                           "backup\\before-restore-20261120-213005\\Alice.d2x.vhcopy"}) {
+    EXPECT_EQ(expected.erase(gone), 1u) << gone;
+  }
+  EXPECT_EQ(saves.Files(), expected);
+  // The half-filled folder's whole copy is a source as any kept file.
+  std::vector<std::string> rows = kRealAliceRows;
+  rows.push_back("復元前\t\t\t\tbefore-restore-20261120-213005");
+  rows.push_back("\t2026/11/20 21:30:05\t998 バイト\t破損 (チェックサム)\tAlice.d2s");
+  EXPECT_EQ(ListRows(tool.Control(kFilesList)), rows);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
 }
 
 // ---- Bad input ----
@@ -518,6 +825,28 @@ TEST(RestoreBadInputTest, ARestoreThatCannotGoAheadSaysWhyAndChangesNothing) {
   }
 }
 
+// A character that only a folder under a generation's name shows is listed all the same, the folder told
+// as such; choosing it says why nothing comes back.
+TEST(RestoreBadInputTest, ACharacterOnlyAFolderNamesIsListedAndToldNotRestored) {
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  ASSERT_TRUE(CreateDirectoryA(saves.Backup("Bob.d2s").c_str(), nullptr));
+  const std::map<std::string, HeldFile> before = saves.Files();
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  EXPECT_EQ(ListRows(tool.Control(kSetsList)), std::vector<std::string>{"Bob"});
+  HWND files = tool.Control(kFilesList);
+  EXPECT_EQ(ListRows(files), (std::vector<std::string>{"現在\t\t\tなし\tBob.d2s", "最新\t\t\tフォルダ\tBob.d2s"}));
+  ASSERT_TRUE(ChooseListRow(files, 1));
+  tool.Press(kRestoreButton);
+  EXPECT_EQ(
+      tool.AnswerBox(),
+      (MessageBoxSeen{"VH 3.00 R", "save\\backup\\Bob.d2s はファイルではなくフォルダのため、\r復元できません。", kOk}));
+  EXPECT_EQ(saves.Files(), before);
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
+}
+
 // A save whose name has characters the system's code page lacks, here Korean ones, is listed as the
 // system's ANSI listing spells it; it cannot be restored by a name that reaches no file, and says so.
 // The other characters are not hindered.
@@ -611,23 +940,94 @@ TEST(RestoreWindowTest, WindowAsThePlayerSeesIt) {
                           LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT | LBS_DISABLENOSCROLL;
   constexpr DWORD kPush = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
   const std::vector<ExpectedControl> expected = {
-      {"Static", kText, 20, 10, 820, 15,
+      {"Static", kText, 20, 10, 975, 15,
        "キャラクターか共有スタッシュを選び、右の一覧で戻したいバックアップを選んで「復元」を押してください。"},
-      {"Static", kText, 20, 25, 820, 15,
+      {"Static", kText, 20, 25, 975, 15,
        "置き換える前のファイルは vh300r\\save\\backup のフォルダに保管されます。ゲームを終了してから使ってください。"},
       {"Static", kText, 20, 50, 190, 15, "キャラクターと共有スタッシュ"},
       {"ListBox", kList, 20, 67, 190, 300, ""},
-      {"Static", kText, 225, 50, 615, 15, "ファイルとバックアップ"},
-      {"ListBox", kList, 225, 67, 615, 300, ""},
-      {"Button", kPush, 640, 382, 90, 25, "復元"},
-      {"Button", kPush, 750, 382, 90, 25, "閉じる"},
+      {"Static", kText, 225, 50, 770, 15, "ファイルとバックアップ"},
+      {"ListBox", kList, 225, 67, 770, 300, ""},
+      {"Button", kPush, 795, 382, 90, 25, "復元"},
+      {"Button", kPush, 905, 382, 90, 25, "閉じる"},
   };
   TemporaryFolder mod;
   LayCrashedAlice(SaveFolders(mod.path));
   RunningTool tool("saverestore.exe", mod.path);
   ASSERT_TRUE(tool.Shown());
-  ExpectToolWindow(tool, {"VH 3.00 R セーブデータの復元", 860, 420, 240, 300, false});
+  ExpectToolWindow(tool, {"VH 3.00 R セーブデータの復元", 1015, 420, 60, 300, false});
   ExpectControls(tool, expected);
+}
+
+// Every verdict as the window tells it, on the real saves and damaged copies of them: each sound sample
+// (Amazon.d2s from a later edition of the game), and each damage a crash, a cut copy or a disk error
+// leaves, in the row of its file.
+TEST(RestoreWindowTest, EverySampleAndEveryDamageIsToldInItsRow) {
+  const std::string character = SampleSave("Simple.d2s"), later = SampleSave("Amazon.d2s"),
+                    stash = SampleSave("Simple.d2x"), shared = SampleSave("_LOD_SharedStashSave.sss");
+  auto changed = [](std::string bytes, size_t at, char to) {
+    bytes[at] = to;
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string file;  // in the save folder; its set is the character or stash the name gives
+    std::string bytes;
+    int row;  // 0: the set's main file, 1: a character's .d2x
+    const char* verdict;
+  } cases[] = {
+      {"a sound character", "Sound.d2s", character, 0, "正常"},
+      {"its sound personal stash", "Sound.d2x", stash, 1, "正常"},
+      {"a character of a later edition", "Amazon.d2s", later, 0, "新しいエディションの形式 (1.13cでは読めません)"},
+      {"a sound shared stash", "_LOD_SharedStashSave.sss", shared, 0, "正常"},
+      {"a character, zeros over its tail", "Tail.d2s", ZerosOverTheTail(character), 0, "破損 (チェックサム)"},
+      {"a personal stash, zeros over its tail", "Tail.d2x", ZerosOverTheTail(stash), 1, "破損 (ページが壊れています)"},
+      {"a shared stash, zeros over its tail", "Tail.sss", ZerosOverTheTail(shared), 0, "破損 (ページが壊れています)"},
+      {"a character cut by a byte", "CutByte.d2s", character.substr(0, character.size() - 1), 0, "破損 (長さ違い)"},
+      {"a personal stash cut by a byte", "CutByte.d2x", stash.substr(0, stash.size() - 1), 1,
+       "破損 (ページが壊れています)"},
+      {"a character cut in half", "CutHalf.d2s", character.substr(0, character.size() / 2), 0, "破損 (長さ違い)"},
+      {"a shared stash cut in half", "CutHalf.sss", shared.substr(0, shared.size() / 2), 0,
+       "破損 (ページが壊れています)"},
+      {"a character with a byte flipped", "Flipped.d2s", changed(character, 500, character[500] ^ 0x01), 0,
+       "破損 (チェックサム)"},
+      {"a personal stash of a version PlugY refuses", "Flipped.d2x", changed(stash, 5, '2'), 1,
+       "破損 (PlugYが読めないバージョン)"},
+      {"a shared stash of a version PlugY refuses", "Version.sss", changed(shared, 5, '3'), 0,
+       "破損 (PlugYが読めないバージョン)"},
+      {"a shared stash, a page tag overwritten", "PageTag.sss", changed(shared, shared.find("ST"), 'X'), 0,
+       "破損 (ページが壊れています)"},
+      {"a character all zeros", "Zeros.d2s", std::string(character.size(), '\0'), 0, "破損 (すべて0)"},
+      {"an empty character", "Empty.d2s", "", 0, "破損 (空)"},
+      {"a personal stash where a character belongs", "Stash.d2s", stash, 0, "破損 (形式違い)"},
+  };
+  TemporaryFolder mod;
+  SaveFolders saves(mod.path);
+  for (const Case& c : cases) LaySave(saves.Save(c.file), c.bytes, {20, 21, 30, 5});
+  RunningTool tool("saverestore.exe", mod.path);
+  ASSERT_TRUE(tool.Shown());
+  HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+  const std::vector<std::string> names = ListRows(sets);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool character_file = !c.file.ends_with(".sss");
+    std::string set = character_file ? c.file.substr(0, c.file.size() - 4) : c.file;
+    auto found = std::find(names.begin(), names.end(), set);
+    ASSERT_NE(found, names.end()) << set << " is not listed";
+    ASSERT_TRUE(ChooseListRow(sets, static_cast<int>(found - names.begin())));
+    const std::string row = std::string(c.row == 0 ? "現在" : "") + "\t2026/11/20 21:30:05\t" +
+                            SizeText(c.bytes.size()) + "\t" + c.verdict + "\t" + c.file;
+    std::vector<std::string> rows;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          rows = ListRows(files);
+          return static_cast<int>(rows.size()) > c.row && rows[c.row] == row;
+        },
+        5000))
+        << testing::PrintToString(rows);
+  }
+  tool.Press(kCloseButton);
+  EXPECT_TRUE(tool.Ended());
 }
 
 TEST(RestoreWindowTest, TabAndShiftTabWalkBothListsThenTheButtons) {

@@ -20,23 +20,22 @@ std::string Character(char fill, size_t body) {
 
 namespace {
 
-// A stash of one page holding no item, as PlugY writes it: the header `head`, the page count, then "ST",
-// the page's flags and its name, `fill` repeated to make the body `body` bytes long, "JM" and the count 0.
-std::string OnePageStash(std::string head, char fill, size_t body) {
-  const std::string page_count = "\x01\0\0\0"s, tags = "ST\0\0\0\0"s, items = "\0JM\0\0"s;
-  size_t name = body - (head.size() - 6) - page_count.size() - tags.size() - items.size();
-  return head + page_count + tags + std::string(name, fill) + items;
-}
+// One empty page, as PlugY writes it: "ST", its flags, its name (`fill` repeated out to `size` bytes for the
+// page, at least 11), a zero byte, "JM" and an item count of 0.
+std::string EmptyPage(char fill, size_t size) { return "ST\0\0\0\0"s + std::string(size - 11, fill) + "\0JM\0\0"s; }
 
 }  // namespace
 
-std::string PersonalStash(char fill, size_t body) { return OnePageStash("CSTM01\0\0\0\0"s, fill, body); }
+// The stash files are sound as PlugY reads them: a header, a page count of 1 and one empty page whose name
+// fills the file out to its size.
+std::string PersonalStash(char fill, size_t body) {
+  return "CSTM01"s + "\0\0\0\0\1\0\0\0"s + EmptyPage(fill, body - 8);
+}
 
 std::string SharedStash(char fill, size_t body) {
-  return OnePageStash(
-      "SSS\0"
-      "02\0\0\0\0"s,
-      fill, body);
+  return "SSS\0"
+         "02"s +
+         "\0\0\0\0\1\0\0\0"s + EmptyPage(fill, body - 8);
 }
 
 void LaySave(const std::string& path, const std::string& bytes, Moment when, std::source_location where) {

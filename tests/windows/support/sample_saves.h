@@ -11,8 +11,8 @@
 // A character file of `body` bytes of `fill` after its header, whose header states its length and
 // checksum as the game writes them.
 std::string Character(char fill, size_t body);
-// PlugY's personal stash (.d2x) and shared stash (.sss, version "02") files of `body` bytes after their
-// signatures, at least 19: one page holding no item, whose name is `fill` repeated.
+// PlugY's personal stash (.d2x) and shared stash (.sss) files, sound as PlugY reads them: their headers
+// and one empty page named with `fill`, `body` bytes (at least 19) after the signature and version.
 std::string PersonalStash(char fill, size_t body);
 std::string SharedStash(char fill, size_t body);
 
