@@ -339,6 +339,53 @@ TEST(SaveBackupsTest, TheLastSoundCopyFromBeforeACrashSurvivesEveryStartAfterIt)
   }
 }
 
+// A start killed while it kept the copy from before the crash: the rotation's new copy was whole (named
+// Simple.d2s.vhnew), and the keeping had gone so far. The next start finishes the rotation; the copy from
+// before the crash is in the backups once, whole, and nothing half made is left.
+TEST(SaveBackupsTest, AKillWhileTheLastSoundCopyIsKeptCostsNoCopy) {
+  struct Cut {
+    const char* moment;
+    bool unfinished_copy;  // its whole copy made beside the generations, not yet in the kept folder
+    bool kept;             // in the kept folder, the generation not yet gone
+  } const cuts[] = {
+      {"the kept folder made, the copy under way", true, false},
+      {"the copy in the kept folder", false, true},
+  };
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.moment);
+    SavesInstallation install;
+    std::string sound = SampleSave("Simple.d2s");
+    install.WriteSave("Simple.d2s", NewCharacter(sound, 2), 4);
+    const std::pair<const char*, std::string> generations[] = {
+        {"Simple.d2s", NewCharacter(sound, 1)}, {"Simple.d2s.000", Zeros(sound)}, {"Simple.d2s.001", sound}};
+    for (size_t i = 0; i < 3; ++i) {
+      WriteBytes(install.Backup(generations[i].first), generations[i].second);
+      SetLocalWriteTime(install.Backup(generations[i].first), 2020, 3, static_cast<int>(3 - i), 12, 0, 0);
+    }
+    HeldFile before_the_crash{sound, WriteTime(install.Backup("Simple.d2s.001"))};
+    ASSERT_TRUE(CopyFileA(install.Save("Simple.d2s").c_str(), install.Backup("Simple.d2s.vhnew").c_str(), FALSE));
+    ASSERT_TRUE(CreateDirectoryA(install.Backup("kept-20200304-120000").c_str(), nullptr));
+    if (cut.unfinished_copy) {
+      ASSERT_TRUE(
+          CopyFileA(install.Backup("Simple.d2s.001").c_str(), install.Backup("Simple.d2s.vhcopy").c_str(), FALSE));
+    }
+    if (cut.kept) {
+      ASSERT_TRUE(CopyFileA(install.Backup("Simple.d2s.001").c_str(),
+                            install.Backup("kept-20200304-120000\\Simple.d2s").c_str(), FALSE));
+    }
+    Start(install, false);
+    std::vector<std::string> copies = CopiesOf(install, before_the_crash);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(copies[0].starts_with("kept-")) << copies[0];
+    std::map<std::string, HeldFile> backups = TreeFiles(install.Backup(""));
+    for (const auto& [path, file] : backups)
+      EXPECT_FALSE(path.ends_with(".vhcopy") || path.ends_with(".vhnew")) << path;
+    EXPECT_EQ(ReadBytes(install.Backup("Simple.d2s")), NewCharacter(sound, 2));
+    EXPECT_EQ(ReadBytes(install.Backup("Simple.d2s.000")), NewCharacter(sound, 1));
+    EXPECT_EQ(ReadBytes(install.Backup("Simple.d2s.001")), Zeros(sound));
+  }
+}
+
 // PlugY saves a stash by writing it under a temporary name, deleting the stash, then renaming: a game cut
 // between left the whole stash only under the temporary name. The start gives it the stash's name before
 // the rotation backs it up, so the game does not start with an empty stash. Where the stash stands beside
