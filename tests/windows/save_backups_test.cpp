@@ -261,6 +261,8 @@ TEST(SaveBackupsTest, ARotationCutShortIsFinishedWithoutLosingAGeneration) {
 // The real save's bytes as a crash leaves them: all zeros, of the same size, as a power cut brings back a
 // file whose data was never written out.
 std::string Zeros(const std::string& bytes) { return std::string(bytes.size(), '\0'); }
+// Cut short where the game's write stopped.
+std::string Cut(const std::string& bytes) { return bytes.substr(0, bytes.size() / 3); }
 
 // The character made anew under the same name after the crash, saved at its `game`-th game: Simple.d2s
 // with one byte of its body changed, its checksum stated again as the game writes it.
@@ -294,29 +296,35 @@ std::vector<std::string> CopiesOf(const SavesInstallation& install, const HeldFi
   return copies;
 }
 
-// The game crashed while it saved: the save came back all zeros, and the next start backed the zeros up.
-// The player made a new character of the same name (PlugY started an empty stash) and played on, the save
-// changing at every start. The copy from before the crash stays in the backups through every start, in a
-// folder of its own once the rotation would push it out, and the player hears of the damage once, at the
-// start that first backs the zeros up.
+// The game crashed while it saved: the save came back all zeros (or cut short), and the next start
+// backed the damage up. The player made a new character of the same name (PlugY started an empty stash)
+// and played on, the save changing at every start. The copy from before the crash stays in the backups
+// through every start, in a folder of its own once the rotation would push it out, and the player hears
+// of the damage once, at the start that first backs it up.
 TEST(SaveBackupsTest, TheLastSoundCopyFromBeforeACrashSurvivesEveryStartAfterIt) {
   struct Case {
     const char* save;
+    std::string (*crashed)(const std::string&);
+    const char* verdict;
     std::string (*played_on)(const std::string&, int);
-  } const cases[] = {{"Simple.d2s", NewCharacter}, {"_LOD_SharedStashSave.sss", EmptySharedStash}};
+  } const cases[] = {
+      {"Simple.d2s", Zeros, "破損 (すべて0)", NewCharacter},
+      {"_LOD_SharedStashSave.sss", Zeros, "破損 (すべて0)", EmptySharedStash},
+      {"Simple.d2s", Cut, "破損 (長さ違い)", NewCharacter},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.save);
+    SCOPED_TRACE(std::string(c.save) + " " + c.verdict);
     SavesInstallation install;
     std::string sound = SampleSave(c.save);
     install.WriteSave(c.save, sound, 1);
     Start(install, false);
     HeldFile before_the_crash{sound, WriteTime(install.Save(c.save))};
 
-    install.WriteSave(c.save, Zeros(sound), 2);
+    install.WriteSave(c.save, c.crashed(sound), 2);
     ExpectEnds(RunLauncher(install, {IDOK}),
                {{"VH 3.00 R",
-                 "ゲームが読み込めないセーブデータがあります。\rsave\\" + std::string(c.save) +
-                     " 破損 (すべて0)\r\r最後の正常なコピーは次のファイルです。\rsave\\backup\\" + c.save +
+                 "ゲームが読み込めないセーブデータがあります。\rsave\\" + std::string(c.save) + " " + c.verdict +
+                     "\r\r最後の正常なコピーは次のファイルです。\rsave\\backup\\" + c.save +
                      ".000 (2020/03/01 12:00:00)\rsaverestore.exeで元に戻せます。",
                  kOk}});
     EXPECT_EQ(CopiesOf(install, before_the_crash), std::vector<std::string>{std::string(c.save) + ".000"});
