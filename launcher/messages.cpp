@@ -32,3 +32,26 @@ std::string RefreshText(const std::string& label, const std::string& game_stamp,
 std::string BackupErrorText(const char* what) { return std::string(MsgCopyError) + "\r" + what; }
 
 std::string RestoreErrorText(int failed) { return DecimalText(failed) + MsgCopyError + "\r" + MsgCannotRestore; }
+
+std::string BoxTimeText(const platform::LocalTime& time) {
+  // The year, then each of the others in two digits after its separator. Built up in one text, for the
+  // program's size.
+  const int fields[] = {time.month, time.day, time.hour, time.minute, time.second};
+  std::string text = DecimalText(time.year);
+  for (int i = 0; i < 5; ++i) {
+    text += "// ::"[i];
+    text += static_cast<char>('0' + fields[i] / 10);
+    text += static_cast<char>('0' + fields[i] % 10);
+  }
+  return text;
+}
+
+std::string DamagedSaveText(const std::string& save, const char* verdict, const std::string& copy,
+                            const platform::LocalTime& copy_time) {
+  std::string text = MsgSaveNotLoadable;
+  text += "\r" + save + " " + verdict + "\r\r";
+  if (copy.empty()) return text += MsgNoSoundCopy;
+  text += MsgLastSoundCopy;
+  text += "\r" + copy + " (" + BoxTimeText(copy_time) + ")\r";
+  return text += MsgRestoreTool;
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "message_boxes.h"
+#include "platform.h"  // platform::LocalTime, a plain struct
 
 namespace MessageCatalogue {
 constexpr char MsgModGameMissing[] = "VH 3.00 Rのgame.exeが見つかりません。";
@@ -39,6 +40,11 @@ constexpr char MsgFolderNoteInstance[] =
 constexpr char MsgSaveBackupNotice[] =
     "VHを起動するたびに\r'vh300r\\save\\backup'フォルダに\rセーブデータのバックアップが作成されます。";
 constexpr char MsgInitError[] = "ファイルの初期化エラーです。";
+// A save the game or PlugY would refuse or start anew, found when the rotation backs it up.
+constexpr char MsgSaveNotLoadable[] = "ゲームが読み込めないセーブデータがあります。";
+constexpr char MsgLastSoundCopy[] = "最後の正常なコピーは次のファイルです。";
+constexpr char MsgRestoreTool[] = "saverestore.exeで元に戻せます。";
+constexpr char MsgNoSoundCopy[] = "正常なコピーは保管されていません。";
 }  // namespace MessageCatalogue
 
 // The boxes of the start-up checks and the instance policy, lettered as the launcher's start shows them.
@@ -56,3 +62,11 @@ std::string WelcomeText();  // an incomplete backup: back up now? (Yes, No)
 std::string RefreshText(const std::string& label, const std::string& game_stamp, const std::string& backup_stamp);
 std::string BackupErrorText(const char* what);  // a failed backup copy, `what` naming it (OK)
 std::string RestoreErrorText(int failed);       // `failed` copies of the restore failed (OK)
+
+// The box of a save the game cannot load (OK): `save` as the player finds it ("save\\Alice.d2s") and
+// the verdict's text, then the newest sound copy kept of it (a path from the mod folder, empty for none)
+// and its last-write time.
+std::string DamagedSaveText(const std::string& save, const char* verdict, const std::string& copy,
+                            const platform::LocalTime& copy_time);
+// A time as the boxes show it: "2027/01/05 21:30:05".
+std::string BoxTimeText(const platform::LocalTime& time);

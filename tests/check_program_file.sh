@@ -3,7 +3,8 @@
 # (no console), icon group 1 and a version resource, no manifest, and imports of system DLLs only.
 # A shipped 32-bit program (pei-i386) must also load on Windows XP SP3 and stay small: its header names
 # Windows XP (5.01) as subsystem and OS version, it imports only the functions listed in
-# xp_sp3_imports.txt beside this script, and it is at most 64 KiB.
+# xp_sp3_imports.txt beside this script, and it is at most 64 KiB (the launcher, which also guards the
+# player's saves, 72 KiB).
 # Usage: check_program_file.sh OBJDUMP PROGRAM.exe EXPECTED_FORMAT (pei-i386 or pei-x86-64)
 set -u
 export LC_ALL=C  # objdump translates its headings
@@ -36,8 +37,9 @@ if [ "$format" = pei-i386 ]; then
     version="$(header Major${field}Version).$(header Minor${field}Version)"
     [ "$version" = 5.1 ] || fail "${field/OSystem/OS} version $version in the header, not 5.01 (Windows XP)"
   done
-  limit=65536
-  [ "$size" -le $limit ] || fail "$size bytes, more than 64 KiB"
+  limit=65536 kib=64
+  [ "$(basename "$program")" = launcher.exe ] && limit=73728 kib=72
+  [ "$size" -le $limit ] || fail "$size bytes, more than $kib KiB"
   # Imports as "dll function", the DLL name in lower case as the list writes it.
   imports=$(awk '/^\tDLL Name: / { dll = tolower($3); next }
                  dll != "" && /^\t[0-9a-f]+\t/ { print dll, $NF }
@@ -47,7 +49,7 @@ if [ "$format" = pei-i386 ]; then
   while read -r import; do
     fail "imports $import, not in $(basename "$list"): list it only once Windows XP SP3 is known to have it"
   done < <(grep -vxF -f <(grep -v '^#' "$list" | grep .) <<<"$imports")
-  shipped=" ($((limit - size)) under the 64 KiB limit), Windows XP subsystem 5.01, $(wc -l <<<"$imports") functions from the XP list"
+  shipped=" ($((limit - size)) under the $kib KiB limit), Windows XP subsystem 5.01, $(wc -l <<<"$imports") functions from the XP list"
 fi
 
 [ "$failed" = 0 ] && echo "$program: $format, GUI, icon group 1, version, no manifest, $size bytes$shipped, imports:" \

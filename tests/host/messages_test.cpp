@@ -77,4 +77,17 @@ TEST(MessagesTest, RestoreErrorStartsWithTheCount) {
   EXPECT_EQ(RestoreErrorText(21).substr(0, 3), "21\x83");
 }
 
+// The box of a save the game cannot load: the newest sound copy and its time, or that none is kept.
+TEST(MessagesTest, BoxOfADamagedSave) {
+  EXPECT_EQ(
+      DamagedSaveText("save\\Alice.d2s", "破損 (すべて0)", "save\\backup\\Alice.d2s.000", {2027, 1, 5, 21, 30, 5}),
+      "ゲームが読み込めないセーブデータがあります。\rsave\\Alice.d2s 破損 (すべて0)\r\r"
+      "最後の正常なコピーは次のファイルです。\rsave\\backup\\Alice.d2s.000 (2027/01/05 21:30:05)\r"
+      "saverestore.exeで元に戻せます。");
+  EXPECT_EQ(DamagedSaveText("save\\_LOD_SharedStashSave.ss~", "破損 (ページが壊れています)", "", {}),
+            "ゲームが読み込めないセーブデータがあります。\rsave\\_LOD_SharedStashSave.ss~ 破損 (ページが壊れています)"
+            "\r\r正常なコピーは保管されていません。");
+  EXPECT_EQ(BoxTimeText({2028, 12, 31, 0, 0, 59}), "2028/12/31 00:00:59");
+}
+
 }  // namespace messages_test

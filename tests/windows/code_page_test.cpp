@@ -99,7 +99,7 @@ TEST(CodePageTest, LauncherBoxesOfAWholeCycleReadInJapanese) {
   install.AddPlugins();
   // A player who has played before the mod's first start: a character, and no save backups yet.
   RemoveDirectoryA((install.mod + "save\\backup").c_str());
-  WriteBytes(install.mod + "save\\Amazon.d2s", "the Amazon's save");
+  WriteBytes(install.mod + "save\\Amazon.d2s", SoundSave("Amazon.d2s", "the Amazon's save"));
   StubGameLength games(60000);  // the test ends each game
   {
     RunningProgram launcher(install.Launcher(), "", install.mod);

@@ -166,14 +166,13 @@ TEST_F(FullDiskTest, ARefreshThatDoesNotFitKeepsThePreviousBackup) {
 TEST_F(FullDiskTest, SaveGenerationsSurviveStartsOnAFullDisk) {
   install_->MakeBackup();
   std::string save = install_->mod + "save\\Barb.d2s", backups = install_->mod + "save\\backup\\";
-  // Version v of the save, 8 KB, written at noon on day v of March 2020.
+  // Version v of the save, a sound character of 8 KB, written at noon on day v of March 2020.
+  auto version = [](int v) { return SoundSave("Barb.d2s", "Barb.d2s v" + std::to_string(v) + std::string(8176, '.')); };
   auto write_save = [&](int v) {
-    WriteGenerated(save, "Barb.d2s v" + std::to_string(v), 8192);
+    WriteBytes(save, version(v));
     SetLocalWriteTime(save, 2020, 3, v, 12, 0);
   };
-  auto holds_save = [&](const std::string& name, int v) {
-    return HoldsGenerated(backups + name, "Barb.d2s v" + std::to_string(v), 8192);
-  };
+  auto holds_save = [&](const std::string& name, int v) { return ReadBytes(backups + name) == version(v); };
   write_save(1);
   Start({}, {});
   write_save(2);

@@ -34,6 +34,7 @@
 #include "installation.h"
 #include "platform.h"
 #include "plugy_user_template.h"
+#include "save_verdict.h"
 #include "text.h"
 #include "unflushed_files.h"
 
@@ -302,11 +303,11 @@ class KillBench {
     // start rotates them all: the oldest goes.
     saves_ = {{"Barb.d2s", 8192}, {"_LOD_SharedStashSave.sss", 262144}};
     for (const auto& [name, size] : saves_) {
-      WriteGenerated(install_.mod + "save\\" + name, SaveSeed(name, kSaveVersion), size);
+      WriteBytes(install_.mod + "save\\" + name, SaveBytes(name, kSaveVersion, size));
       const char* generation[] = {"", ".000", ".001"};
       for (int older = 0; older < 3; ++older) {
-        WriteGenerated(install_.mod + "save\\backup\\" + name + generation[older],
-                       SaveSeed(name, kSaveVersion - 1 - older), size);
+        WriteBytes(install_.mod + "save\\backup\\" + name + generation[older],
+                   SaveBytes(name, kSaveVersion - 1 - older, size));
       }
     }
     // Where each start begins in the mod folder: the first start without PlugY_user.ini, a later one with
@@ -420,7 +421,31 @@ class KillBench {
     SetWriteTime(install_.mod + "D2Gfx.dll", FILETIME{time.LowPart, time.HighPart});
   }
 
-  static std::string SaveSeed(const std::string& name, int version) { return name + " v" + std::to_string(version); }
+  // Version `version` of the save `name`, `size` bytes, whole as the game and PlugY would load it (a
+  // damaged one would bring its box): a character whose body repeats the version's seed, its length and
+  // checksum stated; a shared stash of one page whose first item's bits repeat it, a simple item last.
+  static std::string SaveBytes(const std::string& name, int version, long long size) {
+    std::string seed = name + " v" + std::to_string(version) + " ";
+    std::string_view stash_head(
+        "SSS\0"
+        "01\x01\0\0\0"
+        "ST\0\0\0\0\0"
+        "JM\x02\0",
+        21);
+    std::string_view last_item("JM\0\0\x20\0\0\0\0\0\0\0\0\0", 14);
+    bool stash = name.ends_with(".sss");
+    std::string bytes = stash ? std::string(stash_head) + "JM" : std::string(16, '\0');
+    while (bytes.size() + (stash ? last_item.size() : 0) < static_cast<size_t>(size)) bytes += seed;
+    bytes.resize(static_cast<size_t>(size) - (stash ? last_item.size() : 0));
+    if (stash) return bytes + std::string(last_item);
+    bytes.replace(0, 8, std::string_view("\x55\xAA\x55\xAA\x60\0\0\0", 8));
+    auto put = [&](size_t offset, uint32_t value) {
+      for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+    };
+    put(8, static_cast<uint32_t>(bytes.size()));
+    put(12, CharacterChecksum(bytes));
+    return bytes;
+  }
 
   // Runs a start of `kind`: kills it at `kill` (nullptr: lets it run to its end and measures its parts
   // into `timeline`). True when it ended by itself. The game is ended by the test as soon as it runs.
@@ -595,7 +620,7 @@ class KillBench {
     for (const auto& [name, size] : saves_) {
       const char* generation[] = {"", ".000", ".001"};
       for (int older = 0; older < 3; ++older) {
-        if (!HoldsGenerated(backups + name + generation[older], SaveSeed(name, kSaveVersion - older), size)) {
+        if (ReadBytes(backups + name + generation[older]) != SaveBytes(name, kSaveVersion - older, size)) {
           faults += " save backup " + name + generation[older];
         }
       }

@@ -8,6 +8,7 @@
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
+#include "sample_saves.h"
 
 namespace two_launchers_test {
 
@@ -17,17 +18,17 @@ constexpr int kSaves = 60;
 
 std::string SaveName(int i) { return "Char" + std::to_string(100 + i).substr(1) + ".d2s"; }
 
-// Each save changed since its newest backup: v4 in the save folder, v3, v2 and v1 the generations, each
-// dated by its version.
+// Each save, a sound character, changed since its newest backup: v4 in the save folder, v3, v2 and v1 the generations,
+// each dated by its version.
 void LaySaves(const SampleInstallation& install) {
   for (int i = 0; i < kSaves; ++i) {
     std::string name = SaveName(i);
-    WriteBytes(install.mod + "save\\" + name, "v4 " + name);
+    WriteBytes(install.mod + "save\\" + name, SoundSave(name, "v4 " + name));
     SetLocalWriteTime(install.mod + "save\\" + name, 2020, 3, 4, 12, 0);
     const std::pair<const char*, int> generations[] = {{"", 3}, {".000", 2}, {".001", 1}};
     for (const auto& [suffix, version] : generations) {
       std::string backup = install.mod + "save\\backup\\" + name + suffix;
-      WriteBytes(backup, "v" + std::to_string(version) + " " + name);
+      WriteBytes(backup, SoundSave(name, "v" + std::to_string(version) + " " + name));
       SetLocalWriteTime(backup, 2020, 3, version, 12, 0);
     }
   }
@@ -38,9 +39,9 @@ Contents RotatedOnce() {
   Contents rotated;
   for (int i = 0; i < kSaves; ++i) {
     std::string name = SaveName(i);
-    rotated[name] = "v4 " + name;
-    rotated[name + ".000"] = "v3 " + name;
-    rotated[name + ".001"] = "v2 " + name;
+    rotated[name] = SoundSave(name, "v4 " + name);
+    rotated[name + ".000"] = SoundSave(name, "v3 " + name);
+    rotated[name + ".001"] = SoundSave(name, "v2 " + name);
   }
   return rotated;
 }

@@ -17,6 +17,7 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "sample_saves.h"
 #include "save_backups.h"
 #include "window_reader.h"
 
@@ -124,7 +125,8 @@ double Rotation(int saves, const std::string& parent) {
     WriteBytes(mod + "save\\.ciopfs", "");
     WriteBytes(mod + "save\\backup\\.ciopfs", "");
   }
-  std::string contents(8 * 1024, 'x');
+  // Sound characters of 8 KB, as the game writes them: a damaged one would bring its box.
+  std::string contents = SoundSave("x.d2s", std::string(8 * 1024 - 16, 'x'));
   for (int i = 0; i < saves; ++i) WriteBytes(mod + "save\\" + CharacterName(i) + ".d2s", contents);
   double elapsed;
   {
@@ -230,7 +232,10 @@ int main(int argc, char** argv) {
     SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
     install.AddPlugins();
     install.MakeBackup();
-    for (int i = 0; i < 300; ++i) WriteSized(install.mod + "save\\Hero" + std::to_string(i) + ".d2s", 8 * 1024, "save");
+    for (int i = 0; i < 300; ++i) {
+      std::string name = "Hero" + std::to_string(i) + ".d2s";
+      WriteBytes(install.mod + "save\\" + name, SoundSave(name, name + std::string(8 * 1024 - 16 - name.size(), 's')));
+    }
     StubGameLength games(0);
     RunToEnd(install.Launcher(), install.mod);  // first start: backs up the saves
     // Taking turns, as the windows do. The disk's time to write a file out wanders by a tenth from minute

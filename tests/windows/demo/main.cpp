@@ -13,6 +13,7 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "sample_saves.h"
 #include "wide_text.h"
 
 namespace {
@@ -146,8 +147,8 @@ int main(int argc, char** argv) {
   install.AddPlugins();
   // A player who has played before the mod's first start: two characters, no save backups yet.
   RemoveDirectoryA((install.mod + "save\\backup").c_str());
-  WriteBytes(install.mod + "save\\Amazon.d2s", "the Amazon's save");
-  WriteBytes(install.mod + "save\\Amazon.d2x", "the Amazon's items");
+  WriteBytes(install.mod + "save\\Amazon.d2s", SoundSave("Amazon.d2s", "the Amazon's save"));
+  WriteBytes(install.mod + "save\\Amazon.d2x", SoundSave("Amazon.d2x", "the Amazon's items"));
   StubGameLength games(1500);
   Listing original = GameFolder(install);
   Say("Wine runs the programs under code page " + std::to_string(GetACP()) +

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "caller_trace.h"
+#include "save_names.h"
 #include "save_sets.h"
 
 using namespace std::string_literals;
@@ -36,6 +37,25 @@ std::string SharedStash(char fill, size_t body) {
   return "SSS\0"
          "02"s +
          "\0\0\0\0\1\0\0\0"s + EmptyPage(fill, body - 8);
+}
+
+std::string SoundSave(const std::string& name, const std::string& label) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char byte : label) hash = (hash ^ byte) * 16777619u;
+  std::string field(4, '\0');
+  for (size_t i = 0; i < 4; ++i) field[i] = static_cast<char>(hash >> (8 * i));
+  if (EndsWithFolded(name, kPersonalStashExtension)) return "CSTM01" + field + std::string(4, '\0');
+  if (EndsWithFolded(name, kSharedStashExtension))
+    return "SSS\0"s
+           "02" +
+           field + std::string(4, '\0');
+  std::string bytes = "\x55\xAA\x55\xAA\x60\0\0\0"s + std::string(8, '\0') + label;
+  auto put = [&](size_t offset, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+  };
+  put(8, static_cast<uint32_t>(bytes.size()));
+  put(12, CharacterChecksum(bytes));
+  return bytes;
 }
 
 void LaySave(const std::string& path, const std::string& bytes, Moment when, std::source_location where) {

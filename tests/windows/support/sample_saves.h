@@ -16,6 +16,12 @@ std::string Character(char fill, size_t body);
 std::string PersonalStash(char fill, size_t body);
 std::string SharedStash(char fill, size_t body);
 
+// A save of the kind of `name` (by its extension) that the game or PlugY would load, told apart by
+// `label`: a character of game version 1.10 whose body is the label, its length and checksum stated; a
+// personal or shared stash with no page, the label's hash in its player count field or shared gold. For
+// the tests whose saves must rotate as sound saves do, without the box of a damaged one.
+std::string SoundSave(const std::string& name, const std::string& label);
+
 // A moment of November 2026, local time.
 struct Moment {
   int day, hour, minute, second;
