@@ -15,10 +15,6 @@ struct TemporaryEnding {
 };
 constexpr TemporaryEnding kTemporaryEndings[] = {{".D2~", 'x'}, {".SS~", 's'}};
 
-std::string TwoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
-}
-
 }  // namespace
 
 std::string FoldedName(std::string_view name) {
@@ -48,8 +44,20 @@ std::string StashOfPlugYTemporary(const std::string& name) {
   return std::string();
 }
 
+std::string TimeText(const platform::LocalTime& time, const char (&marks)[6]) {
+  // The year, then each of the others in two digits after its mark. Built up in one text, for the
+  // programs' size.
+  const int fields[] = {time.month, time.day, time.hour, time.minute, time.second};
+  std::string text = DecimalText(time.year);
+  for (int i = 0; i < 5; ++i) {
+    if (marks[i] != '_') text += marks[i];
+    text += static_cast<char>('0' + fields[i] / 10);
+    text += static_cast<char>('0' + fields[i] % 10);
+  }
+  return text;
+}
+
 std::string KeptFolderName(const char* prefix, const platform::LocalTime& now, int attempt) {
-  std::string name = prefix + DecimalText(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "-" +
-                     TwoDigits(now.hour) + TwoDigits(now.minute) + TwoDigits(now.second);
+  std::string name = prefix + TimeText(now, "__-__");
   return attempt > 1 ? name + "-" + DecimalText(attempt) : name;
 }

@@ -25,6 +25,12 @@ constexpr char kSharedStashExtension[] = ".sss";    // PlugY's shared stash, par
 // changed; empty when `name` is no such temporary file.
 std::string StashOfPlugYTemporary(const std::string& name);
 
+// A moment as the boxes and the save restore's window show it with the marks "// ::",
+// "2027/01/05 21:30:05": the year, then month, day, hour, minute and second in two digits, each after its
+// mark; a mark "_" stands for none.
+std::string TimeText(const platform::LocalTime& time, const char (&marks)[6]);
+constexpr char kShownTimeMarks[] = "// ::";
+
 // A folder of the backup folder that no rotation touches (kBeforeRestorePrefix, kKeptCopyPrefix),
 // named after the moment it is made: "before-restore-20270105-213005"; a second one of the same second
 // gets "-2" after it, and so on (`attempt` counts from 1).

@@ -1,57 +1,58 @@
 // Composition of the launcher's start-up boxes.
 #include "messages.h"
 
+#include <initializer_list>
+
+#include "save_names.h"
 #include "text.h"
 
 using namespace MessageCatalogue;
 
-std::string ModGameMissingText() { return std::string(MsgModGameMissing) + "\r" + MsgNotInstalled; }
+namespace {
 
-std::string ModFilesMissingText() { return std::string(MsgModFilesMissing) + "\r" + MsgNotInstalled; }
+// The pieces one after another, appended to one text: smaller code than a chain of concatenations.
+std::string Joined(std::initializer_list<const char*> pieces) {
+  std::string text;
+  for (const char* piece : pieces) text += piece;
+  return text;
+}
+
+}  // namespace
+
+std::string ModGameMissingText() { return Joined({MsgModGameMissing, "\r", MsgNotInstalled}); }
+
+std::string ModFilesMissingText() { return Joined({MsgModFilesMissing, "\r", MsgNotInstalled}); }
 
 std::string NeedsSubfolderText() { return MsgNeedsSubfolder; }
 
 // The first text of D and F already ends in an empty line, so nothing goes between the two.
-std::string OtherGameRunningText() { return std::string(MsgOtherGameRunning) + MsgFolderNoteGame; }
+std::string OtherGameRunningText() { return Joined({MsgOtherGameRunning, MsgFolderNoteGame}); }
 
 std::string InstancesRunningText(int count) {
-  return DecimalText(count) + MsgInstancesRunning + "\r\r" + MsgInstanceLimit;
+  return DecimalText(count) + Joined({MsgInstancesRunning, "\r\r", MsgInstanceLimit});
 }
 
-std::string AskSecondInstanceText() { return std::string(MsgAskSecondInstance) + MsgFolderNoteInstance; }
+std::string AskSecondInstanceText() { return Joined({MsgAskSecondInstance, MsgFolderNoteInstance}); }
 
 std::string WelcomeText() {
-  return std::string(MsgWelcome) + "\r\r" + MsgWillBackUp + "\r" + MsgBackupFolder + "\r\r" + MsgAutoRepair;
+  return Joined({MsgWelcome, "\r\r", MsgWillBackUp, "\r", MsgBackupFolder, "\r\r", MsgAutoRepair});
 }
 
 std::string RefreshText(const std::string& label, const std::string& game_stamp, const std::string& backup_stamp) {
-  return label + game_stamp + MsgGameFolderTag + "\r" + label + backup_stamp + MsgBackupFolderTag + "\r\r" +
-         MsgAskBackUpCurrent;
+  return Joined({label.c_str(), game_stamp.c_str(), MsgGameFolderTag, "\r", label.c_str(), backup_stamp.c_str(),
+                 MsgBackupFolderTag, "\r\r", MsgAskBackUpCurrent});
 }
 
-std::string BackupErrorText(const char* what) { return std::string(MsgCopyError) + "\r" + what; }
+std::string BackupErrorText(const char* what) { return Joined({MsgCopyError, "\r", what}); }
 
-std::string RestoreErrorText(int failed) { return DecimalText(failed) + MsgCopyError + "\r" + MsgCannotRestore; }
-
-std::string BoxTimeText(const platform::LocalTime& time) {
-  // The year, then each of the others in two digits after its separator. Built up in one text, for the
-  // program's size.
-  const int fields[] = {time.month, time.day, time.hour, time.minute, time.second};
-  std::string text = DecimalText(time.year);
-  for (int i = 0; i < 5; ++i) {
-    text += "// ::"[i];
-    text += static_cast<char>('0' + fields[i] / 10);
-    text += static_cast<char>('0' + fields[i] % 10);
-  }
-  return text;
+std::string RestoreErrorText(int failed) {
+  return DecimalText(failed) + Joined({MsgCopyError, "\r", MsgCannotRestore});
 }
 
 std::string DamagedSaveText(const std::string& save, const char* verdict, const std::string& copy,
                             const platform::LocalTime& copy_time) {
-  std::string text = MsgSaveNotLoadable;
-  text += "\r" + save + " " + verdict + "\r\r";
+  std::string text = Joined({MsgSaveNotLoadable, "\r", save.c_str(), " ", verdict, "\r\r"});
   if (copy.empty()) return text += MsgNoSoundCopy;
-  text += MsgLastSoundCopy;
-  text += "\r" + copy + " (" + BoxTimeText(copy_time) + ")\r";
-  return text += MsgRestoreTool;
+  std::string time = TimeText(copy_time, kShownTimeMarks);
+  return text += Joined({MsgLastSoundCopy, "\r", copy.c_str(), " (", time.c_str(), ")\r", MsgRestoreTool});
 }

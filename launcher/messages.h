@@ -68,5 +68,3 @@ std::string RestoreErrorText(int failed);       // `failed` copies of the restor
 // and its last-write time.
 std::string DamagedSaveText(const std::string& save, const char* verdict, const std::string& copy,
                             const platform::LocalTime& copy_time);
-// A time as the boxes show it: "2027/01/05 21:30:05".
-std::string BoxTimeText(const platform::LocalTime& time);

@@ -395,14 +395,7 @@ std::string DateTimeText(int64_t seconds) {
   int day = of_year - (153 * month_from_march + 2) / 5 + 1;
   int month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
   int year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
-  // "/01/05 21:30:05" after the year, two digits for each of the five.
-  char rest[] = "/00/00 00:00:00";
-  const int fields[] = {month, day, of_day / 3600, of_day / 60 % 60, of_day % 60};
-  for (int i = 0; i < 5; ++i) {
-    rest[1 + 3 * i] = static_cast<char>('0' + fields[i] / 10);
-    rest[2 + 3 * i] = static_cast<char>('0' + fields[i] % 10);
-  }
-  return DecimalText(year) + rest;
+  return TimeText({year, month, day, of_day / 3600, of_day / 60 % 60, of_day % 60}, kShownTimeMarks);
 }
 
 std::string SizeText(long long bytes) {

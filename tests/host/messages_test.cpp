@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "save_names.h"
+
 namespace messages_test {
 
 std::string Hex(const std::string& bytes) {
@@ -87,7 +89,7 @@ TEST(MessagesTest, BoxOfADamagedSave) {
   EXPECT_EQ(DamagedSaveText("save\\_LOD_SharedStashSave.ss~", "破損 (ページが壊れています)", "", {}),
             "ゲームが読み込めないセーブデータがあります。\rsave\\_LOD_SharedStashSave.ss~ 破損 (ページが壊れています)"
             "\r\r正常なコピーは保管されていません。");
-  EXPECT_EQ(BoxTimeText({2028, 12, 31, 0, 0, 59}), "2028/12/31 00:00:59");
+  EXPECT_EQ(TimeText({2028, 12, 31, 0, 0, 59}, kShownTimeMarks), "2028/12/31 00:00:59");
 }
 
 }  // namespace messages_test
