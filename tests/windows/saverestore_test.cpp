@@ -579,6 +579,63 @@ TEST(KeptFolderTest, ARestoreIsUndoneFromItsKeptFolderInTwoClicks) {
   EXPECT_TRUE(tool.Ended());
 }
 
+// The game crashed while it saved: the save came back all zeros, and the player played on (a new character
+// of the same name, or PlugY's empty stash) over the five starts after the crash. The launcher kept the
+// copy from before the crash in a folder of its own when the rotation pushed it out; the save restore lists
+// that folder, and brings the copy back, byte for byte.
+TEST(KeptFolderTest, TheLastSoundCopyTheLauncherKeptAfterACrashComesBack) {
+  for (const char* save : {"Simple.d2s", "_LOD_SharedStashSave.sss"}) {
+    SCOPED_TRACE(save);
+    SampleInstallation install(SampleOptions{.backed_up = true, .quick_games = true});
+    const std::string path = install.mod + "save\\" + save;
+    CreateDirectoryA((install.mod + "save").c_str(), nullptr);
+    const std::string sound = SampleSave(save);
+    auto start_with = [&](const std::string& bytes, int day) {
+      ASSERT_TRUE(WriteBytes(path, bytes));
+      ASSERT_TRUE(SetLocalWriteTime(path, 2026, 11, day, 12, 0));
+      ASSERT_TRUE(RunAsPlayerWhoPlays(install));
+    };
+    ASSERT_NO_FATAL_FAILURE(start_with(sound, 1));
+    ASSERT_NO_FATAL_FAILURE(start_with(std::string(sound.size(), '\0'), 2));
+    for (int game = 1; game <= 4; ++game) {
+      ASSERT_NO_FATAL_FAILURE(start_with(SoundSave(save, "played on " + std::to_string(game)), 2 + game));
+    }
+    ASSERT_NE(ReadBytes(path), sound);
+
+    RunningTool tool("saverestore.exe", install.mod);
+    ASSERT_TRUE(tool.Shown());
+    HWND sets = tool.Control(kSetsList), files = tool.Control(kFilesList);
+    std::vector<std::string> names = ListRows(sets);
+    auto set = std::find(names.begin(), names.end(), std::string(save).starts_with("Simple") ? "Simple" : save);
+    ASSERT_NE(set, names.end()) << testing::PrintToString(names);
+    ASSERT_TRUE(ChooseListRow(sets, static_cast<int>(set - names.begin())));
+    // The kept folder's row, "保管" and its name, with the copy's own row under it.
+    int kept_row = -1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          std::vector<std::string> rows = ListRows(files);
+          for (size_t i = 0; i + 1 < rows.size(); ++i) {
+            if (rows[i].starts_with("保管\t\t\t\tkept-") && rows[i + 1].ends_with("正常\t"s + save)) {
+              kept_row = static_cast<int>(i);
+            }
+          }
+          return kept_row >= 0;
+        },
+        5000))
+        << testing::PrintToString(ListRows(files));
+    ASSERT_TRUE(ChooseListRow(files, kept_row));
+    tool.Press(kRestoreButton);
+    MessageBoxSeen question;
+    ASSERT_TRUE(AnswerMessageBox(tool.Id(), IDYES, &question));
+    EXPECT_NE(question.text.find(" に保管したファイルに戻します。"), std::string::npos) << question.text;
+    MessageBoxSeen done = tool.AnswerBox();
+    EXPECT_TRUE(done.text.starts_with("復元しました。")) << done.text;
+    EXPECT_EQ(ReadBytes(path), sound) << "the copy from before the crash, back";
+    tool.Press(kCloseButton);
+    EXPECT_TRUE(tool.Ended());
+  }
+}
+
 // PlugY saves a stash under its temporary name, deletes the stash, then renames: a game cut between leaves
 // the whole new stash under the temporary name only, and PlugY would start an empty one. The save restore
 // lists it as a source of its stash, and brings it back; a shared stash is found from it alone. Nothing

@@ -4,6 +4,7 @@
 //   prefs.exe and gamblelist.exe from start to a visible window, against minimal_window.exe;
 //   saverestore.exe with 1,000 characters from start to its filled lists, against minimal_window.exe
 //   with a list of 1,000 rows;
+//   the start's new checks of the saves against the whole cycle;
 //   the save-backup rotation of 10,000 changed saves against 1,000.
 // Each figure is the median of several runs.
 #include <windows.h>
@@ -17,8 +18,10 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
+#include "platform.h"
 #include "sample_saves.h"
 #include "save_backups.h"
+#include "save_verdict.h"
 #include "window_reader.h"
 
 namespace {
@@ -249,6 +252,30 @@ int main(int argc, char** argv) {
     }
     row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", MedianOf(launcher_times),
         MedianOf(bare_times), "<= 1.05", MedianOf(ratios));
+    // What a start does with the saves beyond the cycle it made before: it looks in the save folder for a
+    // restore's unfinished copies and PlugY's temporary stashes, and reads the saves it backs up for their
+    // verdict. Timed here as the launcher does it, with every one of the 300 saves read as though each had
+    // changed since its backup (at most starts none has, or a few).
+    std::vector<double> checks;
+    {
+      ScopedCurrentFolder in_the_mod_folder(install.mod);
+      std::vector<platform::FolderEntry> saves = platform::ListFolder(".\\save\\*.d2s");
+      for (int round = 0; round < 41; ++round) {
+        double start = Seconds();
+        platform::ListFolder(std::string(".\\save\\*") + platform::kUnfinishedCopySuffix);
+        platform::ListFolder(".\\save\\*~");
+        for (const platform::FolderEntry& save : saves) {
+          platform::File file(".\\save\\" + save.name, platform::OpenMode::kRead);
+          std::string bytes;
+          for (int byte = file.Get(); byte >= 0; byte = file.Get()) bytes += static_cast<char>(byte);
+          if (JudgeSaveBytes(save.name, bytes) != Verdict::kSound) Fail("a sample save judged unsound");
+        }
+        checks.push_back(Seconds() - start);
+      }
+    }
+    row("the start's new checks of the saves (the 300 judged as though all had changed, the save folder's "
+        "leftovers and PlugY's temporary stashes looked for) vs the whole cycle",
+        MedianOf(checks), MedianOf(launcher_times), "<= 0.02");
   }
   if (wanted("rotation")) {
     // Windows finds a name in a folder through an index; Wine, on a case-sensitive Linux file system,
