@@ -12,27 +12,65 @@
 
 namespace {
 
-// The names in `folder`, files and folders alike (a folder under a save's name is shown as one), or only
-// its folders.
-std::vector<std::string> NamesIn(const std::string& folder, bool only_folders = false) {
+// The names in `folder` that match `pattern`, files and folders alike (a folder under a save's name is
+// shown as one), or only its folders.
+std::vector<std::string> NamesIn(const std::string& folder, const std::string& pattern = "*",
+                                 bool only_folders = false) {
   std::vector<std::string> names;
-  for (const platform::FolderEntry& entry : platform::ListFolder(folder + "*")) {
+  for (const platform::FolderEntry& entry : platform::ListFolder(folder + pattern)) {
     if (entry.is_folder || !only_folders) names.push_back(entry.name);
   }
   return names;
 }
 
-// What one file is now. A file is opened only to be read for its verdict, letting every other program
-// have it meanwhile (the game may be saving it while the window is open), and let go at once. Whether it
-// could be replaced is left to FactsForRestore.
-FileFacts FactsOf(const std::string& path, const std::string& name) {
+// The files of one set in the folders its sources lie in, each folder asked once, by the set's name
+// followed by any extension ("Alice.*" finds Alice.d2s, Alice.d2x.000 and Alice.d2~): a folder asked for a
+// name it does not hold makes Wine read the whole folder for that name in other letter cases, and a set's
+// sources name several files that are not there (a character's .d2x, its oldest generation) in folders of
+// thousands.
+class Listings {
+ public:
+  explicit Listings(const SaveSet& set) : stem_(set.files.front().substr(0, set.files.front().rfind('.'))) {}
+
+  // The entry under `path` (its folder, then the name), or none where its folder holds none.
+  const platform::FolderEntry* Find(const std::string& path) {
+    size_t cut = path.rfind('\\') + 1;
+    std::string folder = path.substr(0, cut), name = FoldedName(path.substr(cut));
+    Listed* listed = nullptr;
+    for (Listed& each : listed_) {
+      if (each.folder == folder) listed = &each;
+    }
+    if (!listed) {
+      listed = &listed_.emplace_back();
+      listed->folder = folder;
+      listed->entries = platform::ListFolder(folder + stem_ + ".*");
+    }
+    for (const platform::FolderEntry& entry : listed->entries) {
+      if (FoldedName(entry.name) == name) return &entry;
+    }
+    return nullptr;
+  }
+
+ private:
+  struct Listed {
+    std::string folder;
+    std::vector<platform::FolderEntry> entries;
+  };
+  std::string stem_;
+  std::vector<Listed> listed_;
+};
+
+// What one file is now, from its entry in its folder's listing. A file is opened only to be read for its
+// verdict, letting every other program have it meanwhile (the game may be saving it while the window is
+// open), and let go at once. Whether it could be replaced is left to FactsForRestore.
+FileFacts FactsOf(const std::string& path, const std::string& name, Listings& listings) {
   FileFacts facts;
-  std::vector<platform::FolderEntry> found = platform::ListFolder(path);
-  if (found.empty()) return facts;
+  const platform::FolderEntry* found = listings.Find(path);
+  if (!found) return facts;
   facts.exists = true;
-  facts.is_folder = found.front().is_folder;
-  facts.size = found.front().size;
-  facts.time = found.front().last_write_seconds;
+  facts.is_folder = found->is_folder;
+  facts.size = found->size;
+  facts.time = found->last_write_seconds;
   if (facts.is_folder) {
     facts.verdict = Verdict::kFolder;
     return facts;
@@ -134,26 +172,29 @@ std::string Replace(const SaveSet& set, size_t source, const SetFacts& facts) {
 bool SaveFolderExists() { return platform::FileSize(kSaveFolder) == platform::kFolder; }
 
 std::vector<SaveSet> ListSaveSets() {
+  // The backup folder listed once: it holds thousands of generations, and its kept folders among them.
+  std::vector<std::string> backup_names;
   std::vector<KeptFolder> kept;
-  for (const std::string& folder : NamesIn(kSaveBackupFolder, true)) {
-    if (folder.starts_with(kBeforeRestorePrefix) || folder.starts_with(kKeptCopyPrefix)) {
-      kept.push_back({folder, NamesIn(kSaveBackupFolder + folder + "\\")});
+  for (const platform::FolderEntry& entry : platform::ListFolder(kSaveBackupFolder + std::string("*"))) {
+    backup_names.push_back(entry.name);
+    if (entry.is_folder && (entry.name.starts_with(kBeforeRestorePrefix) || entry.name.starts_with(kKeptCopyPrefix))) {
+      kept.push_back({entry.name, NamesIn(kSaveBackupFolder + entry.name + "\\")});
     }
   }
-  return FindSaveSets(NamesIn(kSaveFolder), NamesIn(kSaveBackupFolder), kept);
+  return FindSaveSets(NamesIn(kSaveFolder), backup_names, kept);
 }
 
 void ClearRestoreLeftovers(platform::FolderLock& turn) {
   if (!turn.Held()) return;
-  for (const std::string& name : NamesIn(kSaveFolder)) {
+  const std::string unfinished = std::string("*") + platform::kUnfinishedCopySuffix;
+  for (const std::string& name : NamesIn(kSaveFolder, unfinished)) {
     if (IsUnfinishedSaveCopy(name)) platform::RemoveOwnFile(kSaveFolder + name);
   }
   // A restore killed while it kept the files it was about to replace: the folder it had just made, empty,
   // or with the copy under way in it. The copies it finished are whole, and stay.
-  for (const std::string& folder : NamesIn(kSaveBackupFolder, true)) {
-    if (!folder.starts_with(kBeforeRestorePrefix)) continue;
+  for (const std::string& folder : NamesIn(kSaveBackupFolder, kBeforeRestorePrefix + std::string("*"), true)) {
     std::string path = kSaveBackupFolder + folder + "\\";
-    for (const std::string& name : NamesIn(path)) {
+    for (const std::string& name : NamesIn(path, unfinished)) {
       if (IsUnfinishedSaveCopy(name)) platform::RemoveOwnFile(path + name);
     }
     platform::RemoveFolder(path);
@@ -162,6 +203,7 @@ void ClearRestoreLeftovers(platform::FolderLock& turn) {
 
 SetFacts GatherFacts(const SaveSet& set) {
   SetFacts facts(set.sources.size());
+  Listings listings(set);
   for (size_t s = 0; s < set.sources.size(); ++s) {
     std::vector<FileFacts>& files = facts[s];
     for (const std::string& file : set.files) {
@@ -172,7 +214,7 @@ SetFacts GatherFacts(const SaveSet& set) {
         files.push_back({});
         continue;
       }
-      files.push_back(FactsOf(path, file));
+      files.push_back(FactsOf(path, file, listings));
     }
   }
   // Such a set is listed, and its current file shown as one that cannot be read.
