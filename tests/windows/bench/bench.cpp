@@ -149,9 +149,11 @@ int main(int argc, char** argv) {
   FILE* out = std::fopen(argv[1], "wb");
   if (!out) return 2;
   // A row of the table; the ratio is the measured time's to the yardstick's unless given.
+  // A small ratio (a share of a whole) with three digits, so that 0.021 does not pass for 0.02.
   auto row = [&](const char* what, double measured, double yardstick, const char* target, double ratio = 0) {
-    std::fprintf(out, "| %s | %.3f s | %.3f s | %.2f | %s |\n", what, measured, yardstick,
-                 ratio > 0 ? ratio : measured / yardstick, target);
+    double shown = ratio > 0 ? ratio : measured / yardstick;
+    std::fprintf(out, shown < 0.1 ? "| %s | %.3f s | %.3f s | %.3f | %s |\n" : "| %s | %.3f s | %.3f s | %.2f | %s |\n",
+                 what, measured, yardstick, shown, target);
     std::fflush(out);
   };
 
@@ -252,11 +254,12 @@ int main(int argc, char** argv) {
     }
     row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", MedianOf(launcher_times),
         MedianOf(bare_times), "<= 1.05", MedianOf(ratios));
-    // What a start does with the saves beyond the cycle it made before: it looks in the save folder for a
-    // restore's unfinished copies and PlugY's temporary stashes, and reads the saves it backs up for their
-    // verdict. Timed here as the launcher does it, with every one of the 300 saves read as though each had
-    // changed since its backup (at most starts none has, or a few).
-    std::vector<double> checks;
+    // What a start does with the saves beyond the cycle it made before. At every start it looks in the save
+    // folder for a restore's unfinished copies and PlugY's temporary stashes; and it reads each save it
+    // backs up, one that changed since its last backup, for its verdict. The looks are timed against the
+    // cycle; the verdicts of all 300 saves, as at a start where every one changed, against that start: the
+    // cycle and the rotation that backs the 300 up (timed here as the launcher makes it).
+    std::vector<double> looks, verdicts, rotations;
     {
       ScopedCurrentFolder in_the_mod_folder(install.mod);
       std::vector<platform::FolderEntry> saves = platform::ListFolder(".\\save\\*.d2s");
@@ -264,18 +267,29 @@ int main(int argc, char** argv) {
         double start = Seconds();
         platform::ListFolder(std::string(".\\save\\*") + platform::kUnfinishedCopySuffix);
         platform::ListFolder(".\\save\\*~");
+        looks.push_back(Seconds() - start);
+        start = Seconds();
         for (const platform::FolderEntry& save : saves) {
           platform::File file(".\\save\\" + save.name, platform::OpenMode::kRead);
           std::string bytes;
           for (int byte = file.Get(); byte >= 0; byte = file.Get()) bytes += static_cast<char>(byte);
           if (JudgeSaveBytes(save.name, bytes) != Verdict::kSound) Fail("a sample save judged unsound");
         }
-        checks.push_back(Seconds() - start);
+        verdicts.push_back(Seconds() - start);
+      }
+      for (int round = 0; round < 5; ++round) {
+        for (const platform::FolderEntry& save : saves)
+          SetLocalWriteTime(".\\save\\" + save.name, 2026, 12, 1 + round, 12, 0);
+        double start = Seconds();
+        RotateSaveBackups();
+        rotations.push_back(Seconds() - start);
       }
     }
-    row("the start's new checks of the saves (the 300 judged as though all had changed, the save folder's "
-        "leftovers and PlugY's temporary stashes looked for) vs the whole cycle",
-        MedianOf(checks), MedianOf(launcher_times), "<= 0.02");
+    row("the start's new looks in the save folder (a restore's leftovers, PlugY's temporary stashes) vs the whole "
+        "cycle",
+        MedianOf(looks), MedianOf(launcher_times), "<= 0.02");
+    row("the verdicts of 300 changed saves vs the start that backs them up (the whole cycle and their rotation)",
+        MedianOf(verdicts), MedianOf(launcher_times) + MedianOf(rotations), "<= 0.02");
   }
   if (wanted("rotation")) {
     // Windows finds a name in a folder through an index; Wine, on a case-sensitive Linux file system,
