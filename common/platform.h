@@ -167,6 +167,9 @@ class File {
   bool ReadLine(std::string& line);
   // The next byte; a byte past the end reads 0.
   unsigned char ReadByte();
+  // Appends the rest of the file to `bytes`, a buffer at a time; false, with what was read appended, where
+  // `bytes` would grow past `most` bytes.
+  bool ReadRest(std::string& bytes, size_t most);
 
   // Writes bytes, or a line followed by CR LF. The buffer is written out whenever it fills, and at Close.
   void Write(std::string_view bytes);

@@ -40,11 +40,7 @@ Verdict JudgeFile(const std::string& path, const std::string& name) {
   platform::File file(path, platform::OpenMode::kRead);
   if (!file.IsOpen()) return platform::FileSize(path) == platform::kMissing ? Verdict::kMissing : Verdict::kUnreadable;
   std::string bytes;
-  for (int byte = file.Get(); byte >= 0; byte = file.Get()) {
-    if (bytes.size() == kLargestSave) return Verdict::kUnreadable;
-    bytes += static_cast<char>(byte);
-  }
-  return JudgeSaveBytes(name, bytes);
+  return file.ReadRest(bytes, kLargestSave) ? JudgeSaveBytes(name, bytes) : Verdict::kUnreadable;
 }
 
 // A path of the mod folder as the boxes name it: "save\\backup\\Alice.d2s.000".

@@ -82,8 +82,7 @@ FileFacts FactsOf(const std::string& path, const std::string& name, Listings& li
   if (facts.readable && facts.size <= kLargestSave) {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(facts.size));
-    for (int byte = file.Get(); byte >= 0; byte = file.Get()) bytes += static_cast<char>(byte);
-    facts.verdict = JudgeSaveBytes(name, bytes);
+    if (file.ReadRest(bytes, kLargestSave)) facts.verdict = JudgeSaveBytes(name, bytes);
   }
   return facts;
 }

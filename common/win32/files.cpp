@@ -36,9 +36,7 @@ int64_t LocalSeconds(const FILETIME& utc) {
   return Ticks(local) / kTicksPerSecond - kUnixEpochSeconds;
 }
 
-long long SizeOf(DWORD high, DWORD low) {
-  return static_cast<long long>((static_cast<uint64_t>(high) << 32) | low);
-}
+long long SizeOf(DWORD high, DWORD low) { return static_cast<long long>((static_cast<uint64_t>(high) << 32) | low); }
 
 // What the file system tells of the file or folder `path` into `found`; false when it is missing. The
 // attributes, size and times that a folder listing gives of the name, asked of the name alone: a search
@@ -379,6 +377,14 @@ bool File::ReadLine(std::string& line) { return ::ReadLine(*this, line); }
 unsigned char File::ReadByte() {
   int byte = Get();
   return byte < 0 ? 0 : static_cast<unsigned char>(byte);
+}
+
+bool File::ReadRest(std::string& bytes, size_t most) {
+  for (; FillBuffer(); next_ = used_) {
+    if (used_ - next_ > most - bytes.size()) return false;
+    bytes.append(buffer_ + next_, used_ - next_);
+  }
+  return true;
 }
 
 void File::Flush() {

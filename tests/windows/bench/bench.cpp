@@ -272,8 +272,9 @@ int main(int argc, char** argv) {
         for (const platform::FolderEntry& save : saves) {
           platform::File file(".\\save\\" + save.name, platform::OpenMode::kRead);
           std::string bytes;
-          for (int byte = file.Get(); byte >= 0; byte = file.Get()) bytes += static_cast<char>(byte);
-          if (JudgeSaveBytes(save.name, bytes) != Verdict::kSound) Fail("a sample save judged unsound");
+          if (!file.ReadRest(bytes, kLargestSave) || JudgeSaveBytes(save.name, bytes) != Verdict::kSound) {
+            Fail("a sample save judged unsound");
+          }
         }
         verdicts.push_back(Seconds() - start);
       }
