@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -168,6 +170,8 @@ void WalkTree(const std::string& folder, const std::string& relative, Visit visi
 }  // namespace
 
 void RemoveTree(const std::string& folder) {
+  // An empty name would be the current folder, the checkout the tests run from: nothing is removed.
+  if (folder.empty()) return;
   WalkTree(folder, "", [&](const std::string& relative, const WIN32_FIND_DATAA& found) {
     std::string path = folder + relative;
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -182,13 +186,17 @@ void RemoveTree(const std::string& folder) {
 
 std::string NewTemporaryFolder() {
   static int made = 0;
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
+  char temp[MAX_PATH] = "";
+  DWORD length = GetTempPathA(MAX_PATH, temp);
   for (;;) {
     std::string folder =
         std::string(temp) + "vhtest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made) + "\\";
-    if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return std::string();
+    if (length > 0 && length < MAX_PATH && CreateDirectoryA(folder.c_str(), nullptr)) return folder;
+    if (length > 0 && length < MAX_PATH && GetLastError() == ERROR_ALREADY_EXISTS) continue;
+    // A test without a folder of its own would lay its files out in the current folder, the checkout it
+    // runs from, and remove them with everything beside them afterwards: the test program ends here.
+    std::fprintf(stderr, "no temporary folder could be made under \"%s\" (error %lu)\n", temp, GetLastError());
+    std::abort();
   }
 }
 

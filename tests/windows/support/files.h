@@ -35,10 +35,12 @@ ULONGLONG WriteTime(const std::string& path);
 // The exact name a folder entry carries, letter case included; empty when missing.
 std::string StoredName(const std::string& path);
 
-// Removes a folder and everything in it.
+// Removes a folder and everything in it; an empty name, which would be the current folder, removes nothing.
 void RemoveTree(const std::string& folder);
 
-// A fresh, empty folder under the temporary folder, ending in a backslash.
+// A fresh, empty folder under the temporary folder, ending in a backslash. Where none can be made (a Wine
+// session gone bad), the test program ends: an empty name would lay a test's files out in the current
+// folder, the checkout, and remove them with everything beside them.
 std::string NewTemporaryFolder();
 
 // A fresh temporary folder for one test, removed with everything in it afterwards.
