@@ -170,6 +170,10 @@ class File {
   // Appends the rest of the file to `bytes`, a buffer at a time; false, with what was read appended, where
   // `bytes` would grow past `most` bytes.
   bool ReadRest(std::string& bytes, size_t most);
+  // Reads up to `count` bytes into `into`, fewer only at the end of the file; returns how many it read.
+  size_t Read(char* into, size_t count);
+  // Reads on from `offset` bytes after the file's start. False for a file not open for reading.
+  bool SeekTo(uint64_t offset);
 
   // Writes bytes, or a line followed by CR LF. The buffer is written out whenever it fills, and at Close.
   void Write(std::string_view bytes);

@@ -1,6 +1,7 @@
 // The backup of the player's game files, the staging of the game folder and the restore.
 #include "backup.h"
 
+#include "compared_copies.h"
 #include "file_sets.h"
 #include "folders.h"
 #include "game_folder_judgement.h"
@@ -36,8 +37,10 @@ bool IsNoCopy(Listed game, Listed backup) {
   return backup.size >= 0 && game.size >= 0 && backup.size != game.size && apart >= -2 && apart <= 2;
 }
 
-// What the launcher knows of the game folder's file `name` beside the backup's of that name.
-GameFileFacts FactsOf(const std::string& name, const FolderListing& game, const FolderListing& backup) {
+// What the launcher knows of the game folder's file `name` beside the backup's of that name. A backup file
+// of the copy's size and time is compared byte for byte once, and is no copy where the two differ.
+GameFileFacts FactsOf(const std::string& name, const FolderListing& game, const FolderListing& backup,
+                      ComparedCopies& copies) {
   GameFileFacts facts;
   Listed in_game = game.Of(name), in_backup = backup.Of(name);
   facts.present = in_game.size != platform::kMissing;
@@ -45,18 +48,23 @@ GameFileFacts FactsOf(const std::string& name, const FolderListing& game, const 
   facts.mods_startup_copy = IsModStartupCopy(kModFolder, kGameFolder, name);
   facts.backup_copy = IsBackupCopy(in_game, in_backup);
   facts.backup_no_copy = IsNoCopy(in_game, in_backup);
+  if (facts.backup_copy && copies.Of(name, in_backup) == CopyAgreement::kDiffer) {
+    facts.backup_copy = false;
+    facts.backup_no_copy = true;
+  }
   facts.differs_from_backup = facts.mods_startup_copy && in_backup.size != platform::kMissing &&
                               !SameBytes(kGameFolder + name, kBackupFolder + name);
   return facts;
 }
 
 // Everything JudgeGameFolder decides from, read off the folders.
-GameFolderFacts GatherGameFolderFacts() {
+GameFolderFacts GatherGameFolderFacts(ComparedCopies& copies) {
   GameFolderFacts facts;
   FolderListing game(kGameFolder), backup(kBackupFolder);
   for (size_t i = 0; i < facts.game_files.size(); ++i)
-    facts.game_files[i] = FactsOf(GameFileSet[i].probed, game, backup);
-  for (size_t i = 0; i < facts.plugins.size(); ++i) facts.plugins[i] = FactsOf(PluginPair[i].probed, game, backup);
+    facts.game_files[i] = FactsOf(GameFileSet[i].probed, game, backup, copies);
+  for (size_t i = 0; i < facts.plugins.size(); ++i)
+    facts.plugins[i] = FactsOf(PluginPair[i].probed, game, backup, copies);
   facts.record_stands = StagingRecordStands();
   for (const GameFile& file : GameFileSet) facts.missing_in_backup += backup.Of(file.probed).size == platform::kMissing;
   facts.game_exe_stamp = FileDateStamp(GameExe());
@@ -69,24 +77,24 @@ void RemoveOutlivedStagingRecord() { platform::RemoveOwnFile(kStagingRecord); }
 
 // Copies the 21 game files into the backup where the judgement allows it (see JudgeGameFolder): the mod's
 // start-up files of a staged or half-restored folder must never take the place of the player's originals
-// in the backup.
-StepOutcome BackUpGameFiles(const GameFolderJudgement& folder) {
+// in the backup. The new copies are whole and on the disk, the same as the player's files.
+StepOutcome BackUpGameFiles(const GameFolderJudgement& folder, ComparedCopies& copies) {
   if (!folder.may_back_up || CopyGameFilesAllOrNone(kGameFolder, kBackupFolder) > 0) {
     return ShowBackupErrorAndStop(MessageCatalogue::MsgCannotBackUpOriginals);
   }
+  for (const GameFile& file : GameFileSet) copies.Add(file.probed, ListedOf(kBackupFolder + std::string(file.probed)));
   return StepOutcome::kContinue;
 }
 
 // Backs up one plug-in the player has, asking first where the backup holds an older one by date.
-StepOutcome BackUpPlugin(const Plugin& plugin) {
+StepOutcome BackUpPlugin(const Plugin& plugin, const GameFileFacts& facts, ComparedCopies& copies) {
   std::string game = std::string(kGameFolder) + plugin.copied;
   std::string backup = std::string(kBackupFolder) + plugin.copied;
-  Listed in_game = ListedOf(std::string(kGameFolder) + plugin.probed);
-  if (in_game.size == platform::kMissing) return StepOutcome::kContinue;
+  if (!facts.present) return StepOutcome::kContinue;
 
   // A backup copy that is no copy of the player's plug-in counts as missing: it is made again unasked.
-  Listed in_backup = ListedOf(std::string(kBackupFolder) + plugin.probed);
-  bool backed_up = in_backup.size != platform::kMissing && !IsNoCopy(in_game, in_backup);
+  bool backed_up = platform::FileSize(std::string(kBackupFolder) + plugin.probed) != platform::kMissing &&
+                   !facts.backup_no_copy;
   if (backed_up) {
     std::string game_stamp = FileDateStamp(game), backup_stamp = FileDateStamp(backup);
     if (game_stamp == backup_stamp) return StepOutcome::kContinue;
@@ -97,6 +105,7 @@ StepOutcome BackUpPlugin(const Plugin& plugin) {
   // The backup's copy is the launcher's own, even where it took a read-only attribute from the player's.
   platform::MakeOwnFileWritable(backup);
   if (!platform::CopyFileWhole(game, backup)) return ShowBackupErrorAndStop(plugin.error);
+  copies.Add(plugin.probed, ListedOf(backup));
   return StepOutcome::kContinue;
 }
 
@@ -132,21 +141,26 @@ StepOutcome SecureBackup() {
 
   // The launcher's own half-done work is no game of the player's: the staging and the restore that follow
   // repair it, as the welcome text promises.
-  GameFolderFacts facts = GatherGameFolderFacts();
+  ComparedCopies copies;
+  GameFolderFacts facts = GatherGameFolderFacts(copies);
   GameFolderJudgement folder = JudgeGameFolder(facts);
   if (folder.record_contradicted) RemoveOutlivedStagingRecord();
   if (folder.question == BackupQuestion::kWelcome) {
     // First start, or a backup that lost a file.
-    if (!Ask(WelcomeText()) || BackUpGameFiles(folder) == StepOutcome::kStop) return StepOutcome::kStop;
+    if (!Ask(WelcomeText()) || BackUpGameFiles(folder, copies) == StepOutcome::kStop) return StepOutcome::kStop;
   } else if (folder.question == BackupQuestion::kRefresh) {
     int answer = AskOrCancel(RefreshText("game.exe ", facts.game_exe_stamp, facts.backup_exe_stamp));
     if (answer == platform::kAnswerCancel) return StepOutcome::kStop;
-    if (answer == platform::kAnswerYes && BackUpGameFiles(folder) == StepOutcome::kStop) return StepOutcome::kStop;
+    if (answer == platform::kAnswerYes && BackUpGameFiles(folder, copies) == StepOutcome::kStop) {
+      return StepOutcome::kStop;
+    }
   }
 
-  for (const Plugin& plugin : PluginPair) {
-    if (BackUpPlugin(plugin) == StepOutcome::kStop) return StepOutcome::kStop;
+  for (size_t i = 0; i < PluginPair.size(); ++i) {
+    if (BackUpPlugin(PluginPair[i], facts.plugins[i], copies) == StepOutcome::kStop) return StepOutcome::kStop;
   }
+  // Written once the start goes on: a start the player refuses leaves the installation as it was.
+  copies.Save();
   return StepOutcome::kContinue;
 }
 

@@ -49,3 +49,12 @@ GameFolderJudgement JudgeGameFolder(const GameFolderFacts& facts) {
   judgement.may_back_up = !judgement.launchers_own && whole && !(game_exe.mods_startup_copy && startup_over_backup);
   return judgement;
 }
+
+CopyAgreement AgreementAfter(CopyAgreement before, std::string_view game, std::string_view backup) {
+  if (before == CopyAgreement::kDiffer || game.size() != backup.size()) return CopyAgreement::kDiffer;
+  if (game == backup) return before;
+  for (size_t i = 0; i < game.size(); ++i) {
+    if (game[i] != backup[i] && game[i] != 0) return CopyAgreement::kDiffer;
+  }
+  return CopyAgreement::kGameFolderZeros;
+}

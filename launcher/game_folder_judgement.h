@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "file_sets.h"
 
@@ -59,3 +60,18 @@ struct GameFolderJudgement {
 };
 
 GameFolderJudgement JudgeGameFolder(const GameFolderFacts& facts);
+
+// What the bytes of a game folder's file and of the backup's file of its name say, the two listed with the
+// same size and last-write time, as a copy is. An earlier version wrote its copies without waiting for
+// the disk, and a power cut then left files of the right size and time that hold zeros where the data
+// never reached the disk: in the backup after its first start, or in the game folder after a restore.
+enum class CopyAgreement {
+  kSame,            // byte for byte: the backup's file is the copy of the game folder's
+  kGameFolderZeros, // the game folder's file holds zeros wherever the two differ: a restore's copy that lost
+                    // its data, which the backup's whole copy brings back
+  kDiffer,          // the backup's file is no copy of the game folder's: it counts as missing, and the
+                    // player's file is backed up again before it is taken out
+};
+// What is known after the next stretch of the two files, `game` and `backup`, each read from the same
+// place, beside what was known before them (kSame for the first). Stretches of different lengths differ.
+CopyAgreement AgreementAfter(CopyAgreement before, std::string_view game, std::string_view backup);

@@ -1,6 +1,8 @@
 // Files, folders and file times over the ANSI Win32 calls.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "owned_handle.h"
 #include "platform.h"
 #include "text.h"
@@ -384,6 +386,27 @@ bool File::ReadRest(std::string& bytes, size_t most) {
     if (used_ - next_ > most - bytes.size()) return false;
     bytes.append(buffer_ + next_, used_ - next_);
   }
+  return true;
+}
+
+size_t File::Read(char* into, size_t count) {
+  size_t got = 0;
+  while (got < count && FillBuffer()) {
+    size_t part = std::min(count - got, used_ - next_);
+    CopyMemory(into + got, buffer_ + next_, part);
+    next_ += part;
+    got += part;
+  }
+  return got;
+}
+
+bool File::SeekTo(uint64_t offset) {
+  if (!handle_ || writing_) return false;
+  LONG high = static_cast<LONG>(offset >> 32);
+  SetLastError(NO_ERROR);
+  DWORD low = SetFilePointer(handle_, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, FILE_BEGIN);
+  if (low == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) return false;
+  used_ = next_ = 0;
   return true;
 }
 

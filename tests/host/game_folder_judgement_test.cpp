@@ -202,4 +202,44 @@ TEST(GameFolderJudgementTest, EachStateShowsWhatThePlayerSees) {
   }
 }
 
+// What two files of one size and time say, a stretch at a time: the beginning of a library as the game
+// folder holds it, and the same with the data a power cut lost, in either folder.
+TEST(CopyAgreementTest, ZerosTellWhichFileLostItsData) {
+  const std::string library("MZ\x90\0\x03\0\0\0\x04\0\0\0\xff\xffPE\0\0L\x01\x04\0", 22);
+  const std::string zeros(library.size(), '\0');
+  std::string tail_lost = library.substr(0, 8) + zeros.substr(8);
+  std::string one_byte_other = library;
+  one_byte_other[20] = 'M';
+  struct Row {
+    const char* state;
+    CopyAgreement before;
+    std::string game, backup;
+    CopyAgreement after;
+  } rows[] = {
+      {"the same bytes", CopyAgreement::kSame, library, library, CopyAgreement::kSame},
+      {"the backup's copy all zeros", CopyAgreement::kSame, library, zeros, CopyAgreement::kDiffer},
+      {"the backup's copy lost its tail", CopyAgreement::kSame, library, tail_lost, CopyAgreement::kDiffer},
+      {"the game folder's file all zeros", CopyAgreement::kSame, zeros, library, CopyAgreement::kGameFolderZeros},
+      {"the game folder's file lost its tail", CopyAgreement::kSame, tail_lost, library,
+       CopyAgreement::kGameFolderZeros},
+      {"another byte in the backup's copy", CopyAgreement::kSame, library, one_byte_other, CopyAgreement::kDiffer},
+      {"another byte in the game folder's file", CopyAgreement::kSame, one_byte_other, library,
+       CopyAgreement::kDiffer},
+      {"both all zeros", CopyAgreement::kSame, zeros, zeros, CopyAgreement::kSame},
+      {"stretches of different lengths", CopyAgreement::kSame, library, library.substr(1), CopyAgreement::kDiffer},
+      {"an end of both", CopyAgreement::kSame, "", "", CopyAgreement::kSame},
+      {"the same bytes after lost ones", CopyAgreement::kGameFolderZeros, library, library,
+       CopyAgreement::kGameFolderZeros},
+      {"lost ones after lost ones", CopyAgreement::kGameFolderZeros, zeros, library,
+       CopyAgreement::kGameFolderZeros},
+      {"other bytes after lost ones", CopyAgreement::kGameFolderZeros, library, one_byte_other,
+       CopyAgreement::kDiffer},
+      {"the same bytes after other ones", CopyAgreement::kDiffer, library, library, CopyAgreement::kDiffer},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.state);
+    EXPECT_EQ(AgreementAfter(row.before, row.game, row.backup), row.after);
+  }
+}
+
 }  // namespace game_folder_judgement_test

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "caller_trace.h"
+#include "compared_copies.h"
 #include "driver.h"
 #include "files.h"
 #include "gamble_files.h"
@@ -64,6 +65,9 @@ void ExpectFilesAsOnAJapaneseSystem(const std::string& name, const std::string& 
   CallerTrace trace(where);
   std::map<std::string, std::string> files = TreeContents(folder);
   ASSERT_FALSE(files.empty());
+  // The launcher's record of the backup's compared copies names only the game files and their times, which
+  // differ from run to run.
+  files.erase(std::string("vh300r\\") + kComparedCopiesRecord);
   std::string reference = BuildFolder() + "code_page_reference\\" + name + "\\";
   if (GetACP() == 932) {
     RemoveTree(reference);

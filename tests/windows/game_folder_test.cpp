@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "caller_trace.h"
+#include "compared_copies.h"
 #include "driver.h"
 #include "file_sets.h"
 #include "files.h"
@@ -477,6 +478,109 @@ TEST(GameCycleTest, ABackupFileThatIsNoCopyOfThePlayersIsMadeAgain) {
   }
 }
 
+// What a power cut leaves of a copy that an earlier version made without writing it out to the disk: the
+// file's size and last-write time as the copy gave them, zeros in place of its data.
+void LoseData(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  ULARGE_INTEGER time;
+  time.QuadPart = WriteTime(path);
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  WriteBytes(path, std::string(ReadBytes(path).size(), '\0'));
+  SetWriteTime(path, FILETIME{time.LowPart, time.HighPart});
+  SetFileAttributesA(path.c_str(), attributes);
+}
+
+// The files of a folder by their names in upper case: whether a copy over a file keeps the old name's letter
+// case or takes the new one's, the player's D2Mod.dll is the backup's "D2mod.dll".
+Contents ByFoldedName(const Contents& contents) {
+  Contents folded;
+  for (const auto& [name, bytes] : contents) folded[platform::FoldCase(name)] = bytes;
+  return folded;
+}
+
+// The player's game files and plug-ins, as a copy from a CD leaves them.
+void MakePlayersFilesReadOnly(const SampleInstallation& install) {
+  for (const char* name : kGameFileNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
+  for (const char* name : kPluginNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+TEST(GameCycleTest, ABackupWhoseCopiesLostTheirDataIsMadeAgainBeforeThePlayersFilesGoOut) {
+  // An earlier version's first start, then a power cut: every copy in the backup is zeros of the right size
+  // and time. The player's own files, beside it, are whole; on a CD copy they and their copies are read-only.
+  for (bool read_only : {false, true}) {
+    SCOPED_TRACE(read_only ? "read-only files" : "writable files");
+    LongGames long_games;
+    SampleInstallation install;
+    install.AddPlugins();
+    if (read_only) MakePlayersFilesReadOnly(install);
+    install.MakeBackup();
+    for (const char* name : kGameFileNames) LoseData(install.Backup() + name);
+    for (const char* name : kPluginNames) LoseData(install.Backup() + name);
+    std::string before = Snapshot(install.game, false);
+
+    LauncherRun launcher(install);
+    launcher.Expect(WelcomeText(), kYesNo, IDYES);
+    StubGameStart game = launcher.Game();
+    ASSERT_NE(game.process_id, 0u) << "the game did not start";
+    EXPECT_EQ(ByFoldedName(FolderContents(install.Backup())), ByFoldedName(PlayerBackup(true)))
+        << "true copies before the files went out";
+    EXPECT_EQ(FolderContents(install.game), StagedGameFolder(install));
+    EndStubGame(game.process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(Snapshot(install.game, false), before) << "every file of the player's whole, as it was";
+    EXPECT_EQ(ByFoldedName(FolderContents(install.Backup())), ByFoldedName(PlayerBackup(true)));
+  }
+}
+
+TEST(GameCycleTest, GameFilesThatLostTheirDataComeBackWholeFromTheBackup) {
+  // An earlier version's restore, then a power cut: the game folder's files are zeros of the right size
+  // and time, the backup's copies whole. The zeros never take the place of the backup's copies.
+  LongGames long_games;
+  SampleInstallation install;
+  install.AddPlugins();
+  install.MakeBackup();
+  std::string players = Snapshot(install.game, false);
+  for (const char* name : kGameFileNames) LoseData(install.game + name);
+  for (const char* name : kPluginNames) LoseData(install.game + name);
+
+  LauncherRun launcher(install);
+  EndStubGame(launcher.Game().process_id);
+  launcher.ExpectEnd();
+  EXPECT_EQ(Snapshot(install.game, false), players);
+  EXPECT_EQ(ByFoldedName(FolderContents(install.Backup())), ByFoldedName(PlayerBackup(true)));
+}
+
+TEST(GameCycleTest, ATrueBackupIsComparedOnceAndRecorded) {
+  LongGames long_games;
+  SampleInstallation install;
+  install.AddPlugins();
+  install.MakeBackup();
+  std::string record = install.mod + kComparedCopiesRecord;
+  std::string expected = "VH 3.00 R: the copies in this folder that the launcher has found byte for byte the same "
+                         "as the files in the Diablo II folder.\r\n";
+  // In the order the launcher looks at them: the game files, then the plug-ins.
+  for (const char* name : kGameFileNames) {
+    expected += platform::FoldCase(name) + "\t" + std::to_string(ReadBytes(install.game + name).size()) + "\t" +
+                std::to_string(platform::ListedLastWriteSeconds(install.game + name)) + "\r\n";
+  }
+  for (const char* name : kPluginNames) {
+    expected += platform::FoldCase(name) + "\t" + std::to_string(ReadBytes(install.game + name).size()) + "\t" +
+                std::to_string(platform::ListedLastWriteSeconds(install.game + name)) + "\r\n";
+  }
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    ULONGLONG written = WriteTime(record);
+    LauncherRun launcher(install);
+    EndStubGame(launcher.Game(start).process_id);
+    launcher.ExpectEnd();
+    EXPECT_EQ(ReadBytes(record), expected);
+    if (start == 2) {
+      EXPECT_EQ(WriteTime(record), written) << "nothing compared, nothing written";
+    }
+  }
+  EXPECT_EQ(ByFoldedName(FolderContents(install.Backup())), ByFoldedName(PlayerBackup(true)));
+}
+
 TEST(GameCycleTest, NewerPluginsAreOfferedForBackupOneByOne) {
   LongGames long_games;
   SampleInstallation install;
@@ -718,6 +822,9 @@ TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
     install.AddPlugins();
     two_starts(install);
     mod_as_on_writable_files = TreeContents(install.mod);
+    // The launcher's record of the backup's compared copies names their times, which differ from one
+    // installation to the next.
+    mod_as_on_writable_files.erase(kComparedCopiesRecord);
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -729,7 +836,9 @@ TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
     two_starts(install);
     EXPECT_EQ(Snapshot(install.game, false), game_before);
     EXPECT_FALSE(Exists(install.StagingRecord()));
-    EXPECT_EQ(TreeContents(install.mod), mod_as_on_writable_files);
+    Contents mod = TreeContents(install.mod);
+    EXPECT_EQ(mod.erase(kComparedCopiesRecord), 1u) << "the backup's copies compared once";
+    EXPECT_EQ(mod, mod_as_on_writable_files);
     // The files the launcher switches at every start are its own; every other file of the mod's that is
     // still there under its name (the panel graphics and the USE file are renamed) keeps its attribute.
     for (const char* switched : {"D2Gfx.dll", "D2Client.dll", "Data\\Global\\Excel\\Overlay.txt"}) {

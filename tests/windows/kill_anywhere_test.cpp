@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compared_copies.h"
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
@@ -110,8 +111,9 @@ bool HeldOpen(const std::string& path) {
 }
 
 // The mod folder as the game and the next start rely on it: every file and folder under it but the backup
-// of the game files (which is checked against the player's originals), by its path, with its contents;
-// and the last-write time of D2Gfx.dll, which the launcher keeps.
+// of the game files (which is checked against the player's originals) and the record of the backup's
+// copies compared (which a start writes only where it found the player's files to compare), by its path,
+// with its contents; and the last-write time of D2Gfx.dll, which the launcher keeps.
 using ModState = std::map<std::string, std::string>;
 const char kGraphicsTime[] = "D2Gfx.dll: last written";
 
@@ -124,7 +126,7 @@ ModState ReadModState(const std::string& mod) {
         state[name + "\\"] = "";
         for (const auto& [path, contents] : TreeContents(mod + name + "\\")) state[name + "\\" + path] = contents;
       }
-    } else {
+    } else if (lstrcmpiA(name.c_str(), kComparedCopiesRecord) != 0) {
       state[name] = ReadBytes(mod + name);
     }
     if (!entry.Next()) break;
