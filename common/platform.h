@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -195,6 +196,14 @@ class File {
   bool writing_ = false;  // the buffer holds bytes to write rather than bytes read
   bool write_failed_ = false;
 };
+
+// The file version in the version resource of the program `path` (its VS_FIXEDFILEINFO: major, minor,
+// patch, build), read as data: the program is not run, and nothing is written. None where the file holds
+// no version resource or cannot be read.
+struct ProgramVersion {
+  int major = 0, minor = 0, patch = 0, build = 0;
+};
+std::optional<ProgramVersion> ProgramVersionOf(const std::string& path);
 
 // ---- The command line ----
 

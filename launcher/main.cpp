@@ -17,6 +17,7 @@ namespace {
 // Stages the game folder for the mod, step by step; a step that stops has shown its message, and what
 // was staged so far stays for the next start to repair.
 StepOutcome StageForTheMod() {
+  if (CheckGameArchives() == StepOutcome::kStop) return StepOutcome::kStop;
   if (SecureBackup() == StepOutcome::kStop) return StepOutcome::kStop;
   if (StageGameFolder() == StepOutcome::kStop) return StepOutcome::kStop;
   EnsureUserConfig();

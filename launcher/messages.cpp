@@ -34,6 +34,14 @@ std::string InstancesRunningText(int count) {
 
 std::string AskSecondInstanceText() { return Joined({MsgAskSecondInstance, MsgFolderNoteInstance}); }
 
+std::string Version114Text() { return Joined({MsgGameIs114, "\r\r", MsgPlaceIn113c, "\r\r", MsgNothingChanged}); }
+
+std::string UnreadableArchivesText(const std::vector<std::string>& archives) {
+  std::string text = Joined({MsgArchivesUnreadable, "\r"});
+  for (const std::string& archive : archives) text += Joined({"\r", archive.c_str()});
+  return text += Joined({"\r\r", MsgReplaceArchives, "\r", MsgNothingChanged, "\r\r", MsgAskStartAnyway});
+}
+
 std::string WelcomeText() {
   return Joined({MsgWelcome, "\r\r", MsgWillBackUp, "\r", MsgBackupFolder, "\r\r", MsgAutoRepair});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "message_boxes.h"
 #include "platform.h"  // platform::LocalTime, a plain struct
@@ -45,6 +46,15 @@ constexpr char MsgSaveNotLoadable[] = "ゲームが読み込めないセーブ�
 constexpr char MsgLastSoundCopy[] = "最後の正常なコピーは次のファイルです。";
 constexpr char MsgRestoreTool[] = "saverestore.exeで元に戻せます。";
 constexpr char MsgNoSoundCopy[] = "正常なコピーは保管されていません。";
+// The game folder of a version the mod does not play on, or archives its version cannot read.
+constexpr char MsgGameIs114[] = "Diablo IIフォルダのLoDはバージョン1.14です。\rVHはバージョン1.13cのLoDでしか遊べません。";
+constexpr char MsgPlaceIn113c[] =
+    "1.13cのLoDが入ったDiablo IIフォルダに'vh300r'フォルダを置いてから、\rもう一度VHを起動してください。";
+constexpr char MsgNothingChanged[] = "ファイルは何も変更していません。";
+constexpr char MsgArchivesUnreadable[] =
+    "Diablo IIフォルダの次のアーカイブは1.13cのLoDでは読めません\r(バージョン1.14以降のインストーラーで作られたものです)。";
+constexpr char MsgReplaceArchives[] = "1.13cのインストーラーで入れたアーカイブに置き換えてください。";
+constexpr char MsgAskStartAnyway[] = "このまま起動しますか？";
 }  // namespace MessageCatalogue
 
 // The boxes of the start-up checks and the instance policy, lettered as the launcher's start shows them.
@@ -54,6 +64,9 @@ std::string NeedsSubfolderText();             // C: no "..\\Diablo II.exe" (OK)
 std::string OtherGameRunningText();           // D: another game or mod is running (OK)
 std::string InstancesRunningText(int count);  // E: two or more games of this mod are running (OK)
 std::string AskSecondInstanceText();          // F: start a second game of this mod? (Yes, No)
+std::string Version114Text();                 // G, after C: the game folder holds version 1.14 (OK)
+// H: `archives` of the game folder (their names) hold a file 1.13c cannot read; start anyway? (Yes, No)
+std::string UnreadableArchivesText(const std::vector<std::string>& archives);
 
 // The boxes of the backup, the staging and the restore of the game folder.
 std::string WelcomeText();  // an incomplete backup: back up now? (Yes, No)

@@ -2,12 +2,27 @@
 // start now. Both run before any file is written, so a refused start changes nothing.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "step_outcome.h"
 
 // The mod folder's game.exe carries the mod's date stamp (else box A), the mod folder holds all 21 game
-// files (else box B), and "..\\Diablo II.exe" exists, as a file or a folder (else box C). Stop after the
-// first box.
+// files (else box B), "..\\Diablo II.exe" exists, as a file or a folder (else box C), and the game folder
+// holds no version 1.14 of the game (else box G, at every start, as it plays on 1.13c only). Stop after
+// the first box.
 StepOutcome CheckInstallation();
+
+// Before the backup and the staging: where an archive of the game folder (*.mpq) holds the file that
+// 1.13c cannot read, box H names them, and only its Yes goes on. Only the header and the hash table of each
+// are read, each file shared with every other program; an archive that cannot be read or is damaged is no
+// reason to stop.
+StepOutcome CheckGameArchives();
+
+// The names of the archives (*.mpq) in `folder` (a prefix ending in a backslash) whose hash table finds
+// `file`, in the order Windows lists a folder on an NTFS disk, whatever the letter case.
+std::vector<std::string> ArchivesHolding(const std::string& folder, std::string_view file);
 
 // What the census of running games leaves this launcher to do.
 enum class InstanceRole {

@@ -389,6 +389,30 @@ bool File::ReadRest(std::string& bytes, size_t most) {
   return true;
 }
 
+std::optional<ProgramVersion> ProgramVersionOf(const std::string& path) {
+  HMODULE program = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!program) return std::nullopt;
+  std::optional<ProgramVersion> version;
+  HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16));  // VS_VERSION_INFO, RT_VERSION
+  HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
+  const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+  DWORD size = bytes ? SizeofResource(program, found) : 0;
+  // The fixed part follows the resource's key, on a word boundary; its signature tells where.
+  auto word = [&](DWORD at) {
+    DWORD value;
+    CopyMemory(&value, bytes + at, sizeof value);
+    return value;
+  };
+  for (DWORD at = 0; at + 16 <= size; at += 4) {
+    if (word(at) != 0xFEEF04BD) continue;
+    DWORD high = word(at + 8), low = word(at + 12);
+    version = ProgramVersion{HIWORD(high), LOWORD(high), HIWORD(low), LOWORD(low)};
+    break;
+  }
+  FreeLibrary(program);
+  return version;
+}
+
 size_t File::Read(char* into, size_t count) {
   size_t got = 0;
   while (got < count && FillBuffer()) {

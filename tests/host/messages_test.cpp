@@ -34,6 +34,19 @@ TEST(MessagesTest, BoxesOfTheInstallationChecks) {
   EXPECT_EQ(NeedsSubfolderText(), "このMODは、Diablo IIフォルダ内のサブフォルダに\rインストールされる必要があります。");
 }
 
+TEST(MessagesTest, BoxesOfTheGamesVersion) {
+  EXPECT_EQ(Version114Text(),
+            "Diablo IIフォルダのLoDはバージョン1.14です。\rVHはバージョン1.13cのLoDでしか遊べません。\r\r"
+            "1.13cのLoDが入ったDiablo IIフォルダに'vh300r'フォルダを置いてから、\rもう一度VHを起動してください。\r\r"
+            "ファイルは何も変更していません。");
+  EXPECT_EQ(UnreadableArchivesText({"d2data.mpq", "d2exp.mpq"}),
+            "Diablo IIフォルダの次のアーカイブは1.13cのLoDでは読めません\r"
+            "(バージョン1.14以降のインストーラーで作られたものです)。\r\r"
+            "d2data.mpq\rd2exp.mpq\r\r"
+            "1.13cのインストーラーで入れたアーカイブに置き換えてください。\rファイルは何も変更していません。\r\r"
+            "このまま起動しますか？");
+}
+
 TEST(MessagesTest, BoxesOfTheInstancePolicy) {
   EXPECT_EQ(OtherGameRunningText(),
             "LoDまたは他のMODを実行中です。\rVHを立ち上げる前にそれらを終了させてください。\r\r"

@@ -5,6 +5,7 @@
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
+#include "game_archive.h"
 #include "installation.h"
 #include "messages.h"
 
@@ -70,6 +71,131 @@ TEST(LauncherStartTest, ChecksPassOnToTheBackup) {
   DeleteFileA((folder.game + "Diablo II.exe").c_str());
   CreateDirectoryA((folder.game + "Diablo II.exe").c_str(), nullptr);
   ExpectRefusedStart(folder, {{WelcomeText(), kYesNo}}, {IDNO});
+}
+
+// ---- The game's version ----
+
+// The game folder as Blizzard's installer leaves it today: 1.14's Game.exe, about 3.6 MB, holds what the
+// 1.13c libraries held, and none of those, nor the mod's archive, is there.
+void MakeGameFolder114(const SampleInstallation& install, std::string game_exe) {
+  for (const char* name : kGameFileNames) DeleteFileA((install.game + name).c_str());
+  game_exe.resize(3'614'696, '\0');
+  WriteBytes(install.game + "Game.exe", game_exe);
+}
+
+TEST(LauncherStartTest, BoxGAtEveryStartInAGameFolderOfVersion114) {
+  struct Case {
+    const char* name;
+    std::string game_exe;
+  } const cases[] = {
+      {"Game.exe with 1.14d's version resource", ReadBytes(BuildFolder() + "game_1_14d.exe")},
+      {"a Game.exe whose version cannot be read", "not a program that Windows loads"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleInstallation install;
+    MakeGameFolder114(install, c.game_exe);
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      ExpectRefusedStart(install, {{Version114Text(), kOk}}, {IDOK});
+      EXPECT_FALSE(Exists(install.Backup())) << "nothing made";
+    }
+  }
+}
+
+TEST(LauncherStartTest, EveryOtherGameFolderKeepsTheBackupsBoxes) {
+  struct Case {
+    const char* name;
+    void (*change)(const SampleInstallation&);
+  } const cases[] = {
+      {"Game.exe with 1.13c's version resource",
+       [](const SampleInstallation& install) {
+         WriteBytes(install.game + "game.exe", ReadBytes(BuildFolder() + "game_1_13c.exe"));
+       }},
+      {"a large Game.exe without a version, beside the libraries",
+       [](const SampleInstallation& install) {
+         WriteBytes(install.game + "game.exe", std::string(3'614'696, 'x'));
+       }},
+      {"1.13c's version resource in a Game.exe of 1.14's size, no library: the version tells",
+       [](const SampleInstallation& install) { MakeGameFolder114(install, ReadBytes(BuildFolder() + "game_1_13c.exe")); }},
+      {"1.14's Game.exe in size without a version, one library left",
+       [](const SampleInstallation& install) {
+         MakeGameFolder114(install, "not a program");
+         WriteBytes(install.game + "Storm.dll", SampleInstallation::PlayerContents("Storm.dll"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleInstallation install;
+    c.change(install);
+    ExpectRefusedStart(install, {{WelcomeText(), kYesNo}}, {IDNO});
+  }
+}
+
+// Writes the archive into `path` as the file system keeps a large one whose data is not written yet: the
+// header, a hole, the tables.
+void WriteArchive(const std::string& path, const GameArchive& archive) {
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  DWORD written = 0;
+  WriteFile(file.Get(), archive.header.data(), static_cast<DWORD>(archive.header.size()), &written, nullptr);
+  LONG high = static_cast<LONG>(archive.tables_at >> 32);
+  SetFilePointer(file.Get(), static_cast<LONG>(archive.tables_at), &high, FILE_BEGIN);
+  WriteFile(file.Get(), archive.tables.data(), static_cast<DWORD>(archive.tables.size()), &written, nullptr);
+}
+
+// The game's archives in the game folder: 1.13c's hold no "(attributes)", today's installer's do.
+void AddArchives(const SampleInstallation& install, bool later_d2data, bool later_d2exp) {
+  const std::vector<std::string> classic = {"(listfile)", "data\\global\\excel\\armor.txt"};
+  std::vector<std::string> later = classic;
+  later.push_back("(attributes)");
+  WriteArchive(install.game + "d2data.mpq", ArchiveOf(later_d2data ? later : classic, 32, 4096));
+  // 256 MB, its tables at the end (the benchmark times the check on a gigabyte).
+  WriteArchive(install.game + "D2EXP.MPQ", ArchiveOf(later_d2exp ? later : classic, 256ULL << 20, 4096));
+  WriteArchive(install.game + "d2char.mpq", ArchiveOf(classic, 32, 4096));
+  WriteArchive(install.game + "Patch_D2.mpq", ArchiveOf(classic, 32, 4096));
+  // No archive of the game's, and no reason to stop: a damaged one, a folder.
+  WriteBytes(install.game + "damaged.mpq", "MPQ\x1A and nothing that makes sense");
+  CreateDirectoryA((install.game + "folder.mpq").c_str(), nullptr);
+}
+
+TEST(LauncherStartTest, BoxHNamesTheArchivesThat113cCannotReadBeforeAnythingChanges) {
+  const std::string box = UnreadableArchivesText({"d2data.mpq", "D2EXP.MPQ"});
+  {
+    SCOPED_TRACE("No: the start ends");
+    SampleInstallation install;
+    install.MakeBackup();
+    AddArchives(install, true, true);
+    // One held by another program, which lets no one read it, is no reason to stop either.
+    WriteArchive(install.game + "held.mpq", ArchiveOf({"(attributes)"}));
+    LockedFile held(install.game + "held.mpq");
+    ExpectRefusedStart(install, {{box, kYesNo}}, {IDNO});
+  }
+  {
+    SCOPED_TRACE("a first start, No");
+    SampleInstallation install;
+    AddArchives(install, false, true);
+    ExpectRefusedStart(install, {{UnreadableArchivesText({"D2EXP.MPQ"}), kYesNo}}, {IDNO});
+    EXPECT_FALSE(Exists(install.Backup())) << "nothing made";
+  }
+  {
+    SCOPED_TRACE("Yes: the player tries anyway, and the start goes on to the welcome box");
+    SampleInstallation install;
+    AddArchives(install, true, true);
+    ExpectRefusedStart(install, {{box, kYesNo}, {WelcomeText(), kYesNo}}, {IDYES, IDNO});
+  }
+}
+
+TEST(LauncherStartTest, TheGameRunsWhereNoArchiveHoldsWhat113cCannotRead) {
+  SampleOptions options;
+  options.backed_up = options.quick_games = true;
+  SampleInstallation install(options);
+  AddArchives(install, false, false);
+  ProgramRun run;
+  ASSERT_TRUE(RunAsPlayerWhoPlays(install, 30000, &run));
+  for (const MessageBoxSeen& box : run.boxes) {
+    EXPECT_EQ(box.text.find(MessageCatalogue::MsgArchivesUnreadable), std::string::npos) << "the archives' box";
+  }
+  EXPECT_EQ(StubGameStarts(install.StubGameLog()).size(), 1u) << "the game ran";
 }
 
 // ---- A box that cannot be shown ----

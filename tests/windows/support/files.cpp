@@ -209,9 +209,15 @@ std::string Snapshot(const std::string& folder, bool recurse) {
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
           line = "folder";
         } else {
-          // FNV-1a over the contents.
+          // FNV-1a over the contents, read a piece at a time: an archive of the game's runs to gigabytes.
           unsigned long long hash = 14695981039346656037ULL;
-          for (unsigned char byte : ReadBytes(folder + relative)) hash = (hash ^ byte) * 1099511628211ULL;
+          KernelHandle file(CreateFileA((folder + relative).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr));
+          static unsigned char piece[1 << 16];
+          DWORD got = 0;
+          while (file.Get() != INVALID_HANDLE_VALUE && ReadFile(file.Get(), piece, sizeof piece, &got, nullptr) && got > 0) {
+            for (DWORD i = 0; i < got; ++i) hash = (hash ^ piece[i]) * 1099511628211ULL;
+          }
           ULONGLONG time = (static_cast<ULONGLONG>(found.ftLastWriteTime.dwHighDateTime) << 32) |
                            found.ftLastWriteTime.dwLowDateTime;
           line = std::to_string(found.nFileSizeLow) + " bytes, written " + std::to_string(time) + ", contents " +
