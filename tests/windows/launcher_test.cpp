@@ -132,15 +132,9 @@ TEST(LauncherStartTest, EveryOtherGameFolderKeepsTheBackupsBoxes) {
   }
 }
 
-// Writes the archive into `path` as the file system keeps a large one whose data is not written yet: the
-// header, a hole, the tables.
+// Writes the archive into `path`: its header, a hole in place of its files' data, its tables.
 void WriteArchive(const std::string& path, const GameArchive& archive) {
-  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-  DWORD written = 0;
-  WriteFile(file.Get(), archive.header.data(), static_cast<DWORD>(archive.header.size()), &written, nullptr);
-  LONG high = static_cast<LONG>(archive.tables_at >> 32);
-  SetFilePointer(file.Get(), static_cast<LONG>(archive.tables_at), &high, FILE_BEGIN);
-  WriteFile(file.Get(), archive.tables.data(), static_cast<DWORD>(archive.tables.size()), &written, nullptr);
+  ASSERT_TRUE(WriteWithHole(path, archive.header, archive.tables_at, archive.tables)) << path;
 }
 
 // The game's archives in the game folder: 1.13c's hold no "(attributes)", today's installer's do.

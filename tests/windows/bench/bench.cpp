@@ -5,6 +5,8 @@
 //   saverestore.exe with 1,000 characters from start to its filled lists, against minimal_window.exe
 //   with a list of 1,000 rows;
 //   the start's new checks of the saves against the whole cycle;
+//   the first start's comparison of the backup's copies against a start that finds them compared;
+//   the check of the game's archives, one of them of a gigabyte, against the whole cycle;
 //   the save-backup rotation of 10,000 changed saves against 1,000.
 // Each figure is the median of several runs.
 #include <windows.h>
@@ -16,12 +18,16 @@
 #include <vector>
 
 #include "driver.h"
+#include "compared_copies.h"
 #include "files.h"
+#include "game_archive.h"
+#include "game_version.h"
 #include "installation.h"
 #include "platform.h"
 #include "sample_saves.h"
 #include "save_backups.h"
 #include "save_verdict.h"
+#include "startup_checks.h"
 #include "window_reader.h"
 
 namespace {
@@ -235,6 +241,22 @@ int main(int argc, char** argv) {
     }
     CopyFileA((BuildFolder() + "stub_game.exe").c_str(), (install.mod + "game.exe").c_str(), FALSE);
     SetLocalWriteTime(install.mod + "game.exe", 2004, 1, 10, 12, 0);
+    // The game's eleven archives of 1.13c, which every start looks into: their sizes, their tables (the
+    // data between left as holes, which the check never reads).
+    const struct {
+      const char* name;
+      uint64_t size;
+      uint32_t entries;
+    } archives[] = {{"d2data.mpq", 255u << 20, 32768}, {"d2exp.mpq", 250u << 20, 16384}, {"d2char.mpq", 245u << 20, 8192},
+                    {"d2sfx.mpq", 48u << 20, 4096},    {"d2music.mpq", 330u << 20, 1024}, {"d2speech.mpq", 160u << 20, 4096},
+                    {"d2video.mpq", 250u << 20, 256},  {"d2xmusic.mpq", 140u << 20, 256}, {"d2xtalk.mpq", 55u << 20, 4096},
+                    {"d2xvideo.mpq", 25u << 20, 256},  {"Patch_D2.mpq", 40u << 20, 8192}};
+    for (const auto& archive : archives) {
+      GameArchive classic = ArchiveOf({"(listfile)"}, archive.size, archive.entries);
+      if (!WriteWithHole(install.game + archive.name, classic.header, classic.tables_at, classic.tables)) {
+        Fail(std::string("cannot write ") + archive.name);
+      }
+    }
     install.AddPlugins();
     install.MakeBackup();
     for (int i = 0; i < 300; ++i) {
@@ -252,8 +274,43 @@ int main(int argc, char** argv) {
       bare_times.push_back(RunToEnd(BuildFolder() + "bare_copies.exe", install.mod));
       ratios.push_back(launcher_times.back() / bare_times.back());
     }
-    row("launcher.exe whole cycle (300 MB of game files, 300 saves) vs bare_copies.exe", MedianOf(launcher_times),
-        MedianOf(bare_times), "<= 1.05", MedianOf(ratios));
+    row("launcher.exe whole cycle (300 MB of game files, 300 saves, 11 archives) vs bare_copies.exe",
+        MedianOf(launcher_times), MedianOf(bare_times), "<= 1.05", MedianOf(ratios));
+    // The start that compares the backup's copies with the player's files, once per backup, against the next
+    // one, which finds them recorded: taking turns, the record removed before each first.
+    std::vector<double> comparing, recorded;
+    for (int round = 0; round < 9; ++round) {
+      DeleteFileA((install.mod + kComparedCopiesRecord).c_str());
+      comparing.push_back(RunToEnd(install.Launcher(), install.mod));
+      if (!Exists(install.mod + kComparedCopiesRecord)) Fail("the start recorded no comparison");
+      recorded.push_back(RunToEnd(install.Launcher(), install.mod));
+    }
+    row("the start that compares the backup's 300 MB of copies with the player's files, once per backup, vs the "
+        "start after it",
+        MedianOf(comparing), MedianOf(recorded), "none: once");
+    // The archives' check of a game folder holding one archive of today's installer of a gigabyte, its data
+    // written out, against the whole cycle.
+    std::vector<double> checks;
+    {
+      TemporaryFolder game;
+      std::string archive = game / "d2data.mpq";
+      GameArchive later = ArchiveOf({"(listfile)", "(attributes)"}, 1ull << 30, 32768);
+      WriteSized(archive, 1u << 30, "data");
+      {
+        KernelHandle file(CreateFileA(archive.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        DWORD written = 0;
+        WriteFile(file.Get(), later.header.data(), static_cast<DWORD>(later.header.size()), &written, nullptr);
+        SetFilePointer(file.Get(), 0, nullptr, FILE_END);
+        WriteFile(file.Get(), later.tables.data(), static_cast<DWORD>(later.tables.size()), &written, nullptr);
+      }
+      for (int round = 0; round < 41; ++round) {
+        double start = Seconds();
+        if (ArchivesHolding(game.path, kAttributesFile).size() != 1) Fail("the gigabyte archive was not told");
+        checks.push_back(Seconds() - start);
+      }
+    }
+    row("the check of the game's archives, one of a gigabyte from today's installer, vs the whole cycle",
+        MedianOf(checks), MedianOf(launcher_times), "<= 0.02");
     // What a start does with the saves beyond the cycle it made before. At every start it looks in the save
     // folder for a restore's unfinished copies and PlugY's temporary stashes; and it reads each save it
     // backs up, one that changed since its last backup, for its verdict. The looks are timed against the

@@ -48,6 +48,17 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
          written == bytes.size();
 }
 
+bool WriteWithHole(const std::string& path, const std::string& head, uint64_t tail_at, const std::string& tail) {
+  KernelHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  DWORD written = 0;
+  LONG high = static_cast<LONG>(tail_at >> 32);
+  return file.Get() != INVALID_HANDLE_VALUE &&
+         WriteFile(file.Get(), head.data(), static_cast<DWORD>(head.size()), &written, nullptr) &&
+         SetFilePointer(file.Get(), static_cast<LONG>(tail_at), &high, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+         WriteFile(file.Get(), tail.data(), static_cast<DWORD>(tail.size()), &written, nullptr) &&
+         written == tail.size();
+}
+
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 namespace {

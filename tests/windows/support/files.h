@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <iosfwd>
 #include <map>
 #include <set>
@@ -16,6 +17,10 @@ std::string BuildFolder();
 
 std::string ReadBytes(const std::string& path);  // empty when the file cannot be read
 bool WriteBytes(const std::string& path, const std::string& bytes);
+// Writes `head` at the start of `path` and `tail` at `tail_at`, with a hole between them that the file
+// system keeps without writing it (zeros when read): a large file, such as an archive of the game's, in
+// no time.
+bool WriteWithHole(const std::string& path, const std::string& head, uint64_t tail_at, const std::string& tail);
 bool Exists(const std::string& path);
 
 // Generated contents, for files of a real game's sizes: `size` bytes that follow from `seed` (say, a
