@@ -34,24 +34,39 @@ uint32_t WordAt(std::string_view bytes, size_t at) {
   return word;
 }
 
-// The table's words, decrypted in place: each word's key follows from the key and the plain words before it.
-void Decrypt(std::vector<uint32_t>& words, uint32_t key) {
-  const uint32_t* table = CryptTable();
-  uint32_t seed = 0xEEEEEEEE;
-  for (uint32_t& word : words) {
-    seed += table[0x400 + (key & 0xFF)];
-    word ^= key + seed;
-    key = ((~key << 21) + 0x11111111) | (key >> 11);
-    seed = word + seed + (seed << 5) + 3;
+// The table's words as the archive holds them, decrypted as far as they are asked for: each word's key
+// follows from the table's key and the plain words before it.
+class DecryptedTable {
+ public:
+  explicit DecryptedTable(std::string_view bytes) : bytes_(bytes), plain_(bytes.size() / 4) {}
+  // Word `index`, with every word before it decrypted first.
+  uint32_t Word(size_t index) {
+    const uint32_t* table = CryptTable();
+    for (; done_ <= index; ++done_) {
+      seed_ += table[0x400 + (key_ & 0xFF)];
+      plain_[done_] = WordAt(bytes_, done_ * 4) ^ (key_ + seed_);
+      key_ = ((~key_ << 21) + 0x11111111) | (key_ >> 11);
+      seed_ = plain_[done_] + seed_ + (seed_ << 5) + 3;
+    }
+    return plain_[index];
   }
-}
+
+ private:
+  std::string_view bytes_;
+  std::vector<uint32_t> plain_;
+  size_t done_ = 0;
+  uint32_t key_ = ArchiveHash("(hash table)", 3), seed_ = 0xEEEEEEEE;
+};
 
 }  // namespace
 
 bool IsVersion114(const GameExeFacts& facts) {
+  if (!IsLargerThanAnyClassicGameExe(facts.size)) return false;
   if (facts.version) return facts.version->major == 1 && facts.version->minor == 14;
-  return facts.size > kLargerThanAnyClassicGameExe && facts.libraries_present == 0;
+  return facts.libraries_present == 0;
 }
+
+bool IsLargerThanAnyClassicGameExe(long long size) { return size > kLargerThanAnyClassicGameExe; }
 
 std::optional<HashTablePlace> HashTableOf(std::string_view header) {
   // The first header: its signature, its size, the archive's size, the format, the sector size, then the
@@ -83,18 +98,17 @@ uint32_t ArchiveHash(std::string_view name, uint32_t kind) {
 bool HashTableFinds(std::string_view table, std::string_view name) {
   size_t entries = table.size() / kHashEntrySize;
   if (entries == 0 || (entries & (entries - 1)) != 0) return false;
-  std::vector<uint32_t> words(entries * 4);
-  for (size_t i = 0; i < words.size(); ++i) words[i] = WordAt(table, i * 4);
-  Decrypt(words, ArchiveHash("(hash table)", 3));
   // From the entry the name's first hash points at, on to the first entry never used; a deleted entry's
-  // block is 0xFFFFFFFE, and the walk goes past it.
+  // block is 0xFFFFFFFE, and the walk goes past it. The words after the walk's end are never decrypted.
   constexpr uint32_t kNeverUsed = 0xFFFFFFFF, kDeleted = 0xFFFFFFFE;
+  DecryptedTable words(table);
   size_t start = ArchiveHash(name, 0) & (entries - 1);
   uint32_t first = ArchiveHash(name, 1), second = ArchiveHash(name, 2);
   for (size_t step = 0; step < entries; ++step) {
-    const uint32_t* entry = &words[((start + step) & (entries - 1)) * 4];
-    if (entry[3] == kNeverUsed) return false;
-    if (entry[0] == first && entry[1] == second && entry[3] != kDeleted) return true;
+    size_t entry = ((start + step) & (entries - 1)) * 4;
+    uint32_t block = words.Word(entry + 3);
+    if (block == kNeverUsed) return false;
+    if (words.Word(entry) == first && words.Word(entry + 1) == second && block != kDeleted) return true;
   }
   return false;
 }

@@ -20,10 +20,12 @@ struct GameExeFacts {
   int libraries_present = 0;              // of the game's 19 libraries (the .dll files of GameFileSet)
 };
 
-// Whether the game folder holds the game's version 1.14: its Game.exe says so; or, where it says nothing,
-// it is larger than any Game.exe before 1.14 (1.14's is about 3.6 MB, 1.13c's 70 KB) and none of the
+// Whether the game folder holds the game's version 1.14: its Game.exe is larger than any before 1.14
+// (1.14's is about 3.6 MB, 1.13c's 70 KB), and it says it is 1.14; or, where it says nothing, none of the
 // libraries that 1.14 folded into it is there.
 bool IsVersion114(const GameExeFacts& facts);
+// Whether a Game.exe of `size` bytes is larger than any before 1.14: only then is its version read.
+bool IsLargerThanAnyClassicGameExe(long long size);
 
 // The game's archives (MPQ, a public format). An archive starts with its header, which says where its hash
 // table lies; the table, encrypted, finds a file by three hashes of its name.

@@ -13,8 +13,8 @@ namespace {
 // What the game folder's Game.exe and its libraries say of the game's version.
 GameExeFacts GatherGameExeFacts() {
   GameExeFacts facts;
-  facts.version = platform::ProgramVersionOf(GameExe());
   facts.size = platform::FileSize(GameExe());
+  if (IsLargerThanAnyClassicGameExe(facts.size)) facts.version = platform::ProgramVersionOf(GameExe());
   FolderListing game(kGameFolder, "*.dll");
   for (const GameFile& file : GameFileSet) facts.libraries_present += game.Of(file.probed).size >= 0;
   return facts;

@@ -415,6 +415,12 @@ std::optional<ProgramVersion> ProgramVersionOf(const std::string& path) {
 
 size_t File::Read(char* into, size_t count) {
   size_t got = 0;
+  // What the buffer cannot hold goes straight where it is wanted, in one read: a table of a megabyte.
+  if (handle_ && !writing_ && next_ == used_ && count >= kBufferSize) {
+    DWORD read = 0;
+    if (!ReadFile(handle_, into, static_cast<DWORD>(count), &read, nullptr)) read = 0;
+    got = read;
+  }
   while (got < count && FillBuffer()) {
     size_t part = std::min(count - got, used_ - next_);
     CopyMemory(into + got, buffer_ + next_, part);

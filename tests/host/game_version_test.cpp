@@ -24,6 +24,8 @@ TEST(GameVersionTest, Game114IsToldByItsVersionOrElseByItsSizeAndMissingLibrarie
       {"no version resource, large, one library left", {std::nullopt, k114Size, 1}, false},
       {"no version resource, small, no library: the mod's own game.exe in a staged folder",
        {std::nullopt, k113cSize, 0}, false},
+      {"1.14d's version on a file of 1.13c's size, which no 1.14 has", {platform::ProgramVersion{1, 14, 3, 71}, k113cSize, 0},
+       false},
       {"no Game.exe at all", {std::nullopt, -1, 0}, false},
       {"a folder named Game.exe", {std::nullopt, -2, 0}, false},
   };
