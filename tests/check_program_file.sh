@@ -40,9 +40,10 @@ if [ "$format" = pei-i386 ]; then
   limit=65536 kib=64
   [ "$(basename "$program")" = launcher.exe ] && limit=73728 kib=72
   [ "$size" -le $limit ] || fail "$size bytes, more than $kib KiB"
-  # Imports as "dll function", the DLL name in lower case as the list writes it.
+  # Imports as "dll function", the DLL name in lower case as the list writes it. Each function's line
+  # starts with its address, then a tab (binutils 2.40, Debian 12) or blanks (2.44, Debian 13).
   imports=$(awk '/^\tDLL Name: / { dll = tolower($3); next }
-                 dll != "" && /^\t[0-9a-f]+\t/ { print dll, $NF }
+                 dll != "" && /^\t[0-9a-f]+[\t ]/ { print dll, $NF }
                  /^$/ { dll = "" }' <<<"$dump")
   [ -n "$imports" ] || fail "no imported function found"
   list=$(dirname "$0")/xp_sp3_imports.txt

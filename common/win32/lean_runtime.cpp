@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 // Memory for std::string, std::vector and the rest. Memory that cannot be had ends the program, as
 // before; no program sets a new-handler.
@@ -48,3 +49,13 @@ void __throw_overflow_error(const char*) { abort(); }
 void __throw_underflow_error(const char*) { abort(); }
 void __throw_bad_function_call() { abort(); }
 }  // namespace std
+
+// GCC 14's library (Debian 13's MinGW-w64) keeps one member of std::string out of line even for C++20:
+// the replace of a string by a part of itself. The library's instance of it lies in its object of string
+// instances, built with exceptions, which brings the whole exception runtime back (the launcher 255 KiB,
+// where it may take 72). Instantiated here, without exceptions, it is the program's own, and that object
+// is never linked. GCC 12's library (Debian 12) has no such member.
+#if _GLIBCXX_RELEASE >= 14
+template void std::string::_M_replace_cold(char*, std::string::size_type, const char*, const std::string::size_type,
+                                           const std::string::size_type);
+#endif

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "caller_trace.h"
 #include "driver.h"
 #include "files.h"
@@ -179,10 +181,17 @@ namespace {
 // Runs xdotool with `arguments` on the display of this Wine process, and waits until it has ended. Wine
 // starts a Linux program by its Unix path, but gives no handle that tells when it ends; a shell around it
 // writes its exit status into a file, which this process reads through drive Z:, Wine's view of the
-// Unix root.
+// Unix root. The file is named after the display, this process and its run: each desktop is a Wine session
+// of its own, which gives out the same process ids as the others (under Wine 10 the test programs of three
+// desktops were each process 284), and two tests that ran xdotool at once took each other's file.
 bool RunXdotool(const std::string& arguments) {
   static int runs = 0;
-  std::string status = "/tmp/vh-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+  char display[64] = {};
+  DWORD length = GetEnvironmentVariableA("DISPLAY", display, sizeof display);
+  std::string screen = length < sizeof display ? display : "";
+  for (char& c : screen) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  std::string status = "/tmp/vh-xdotool-" + screen + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(++runs);
   std::string command = "/bin/sh -c \"/usr/bin/xdotool " + arguments + "; echo $? >" + status + "\"";
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
