@@ -51,8 +51,7 @@ std::string TimeText(const platform::LocalTime& time, const char (&marks)[6]) {
   std::string text = DecimalText(time.year);
   for (int i = 0; i < 5; ++i) {
     if (marks[i] != '_') text += marks[i];
-    text += static_cast<char>('0' + fields[i] / 10);
-    text += static_cast<char>('0' + fields[i] % 10);
+    text += TwoDigitText(fields[i]);
   }
   return text;
 }

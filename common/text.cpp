@@ -14,6 +14,10 @@ std::string DecimalText(long long value) {
   return digits;
 }
 
+std::string TwoDigitText(int value) {
+  return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
 std::vector<std::string> SplitLines(std::string_view bytes) {
   MemoryBytes source(bytes);
   std::vector<std::string> lines;

@@ -9,6 +9,8 @@
 // A count as the messages show it: plain decimal digits, a minus sign for a negative value, no leading
 // zeros and no blanks.
 std::string DecimalText(long long value);
+// A month, a day, an hour, a minute or a second in two digits, with a leading zero below 10 ("07").
+std::string TwoDigitText(int value);
 
 // Bytes held in memory, handed out one at a time to the line reader.
 class MemoryBytes {

@@ -168,15 +168,9 @@ int DeletePluginPair(const std::string& folder) {
   return stayed;
 }
 
-namespace {
-
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + DecimalText(value); }
-
-}  // namespace
-
 std::string FileDateStamp(const std::string& path) {
   // A file that cannot be opened reads as the zero file time, a day in 1601, or as all zeros where the
   // time zone cannot convert that: either way a stamp no existing file has.
   platform::LocalTime written = platform::LastWriteTimeOf(path);
-  return TwoDigits(written.month) + "/" + TwoDigits(written.day) + "/" + DecimalText(written.year);
+  return TwoDigitText(written.month) + "/" + TwoDigitText(written.day) + "/" + DecimalText(written.year);
 }

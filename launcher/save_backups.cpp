@@ -27,11 +27,15 @@ bool IsSaveName(const std::string& name) {
   return false;
 }
 
+// `name` without the `suffix` it ends in ("Barb.d2s.vhcopy" without ".vhcopy").
+std::string WithoutSuffix(const std::string& name, const char* suffix) {
+  return name.substr(0, name.size() - std::strlen(suffix));
+}
+
 // Whether the folder entry is a save's copy named with `suffix` after the save's name (a copy a crash or a
 // kill left, "Barb.d2s.vhcopy"); the save's name is then the entry's without it.
 bool IsSavesCopy(const platform::FolderEntry& entry, const char* suffix) {
-  return !entry.is_folder && EndsWithFolded(entry.name, suffix) &&
-         IsSaveName(entry.name.substr(0, entry.name.size() - std::strlen(suffix)));
+  return !entry.is_folder && EndsWithFolded(entry.name, suffix) && IsSaveName(WithoutSuffix(entry.name, suffix));
 }
 
 // The verdict on the bytes of the file `path`, judged as the save `name` (a generation's suffix left off):
@@ -58,10 +62,10 @@ class SaveBackupFolder {
   SaveBackupFolder() {
     for (const platform::FolderEntry& entry : platform::ListFolder(kSaveBackupFolder + std::string("*"))) {
       if (IsSavesCopy(entry, platform::kUnfinishedCopySuffix)) {
-        platform::DiscardUnfinishedCopy(kSaveBackupFolder + entry.name.substr(0, entry.name.size() - kUnfinished));
+        platform::DiscardUnfinishedCopy(kSaveBackupFolder + WithoutSuffix(entry.name, platform::kUnfinishedCopySuffix));
         continue;
       }
-      if (IsSavesCopy(entry, kNewCopySuffix)) waiting_.push_back(entry.name.substr(0, entry.name.size() - kNew));
+      if (IsSavesCopy(entry, kNewCopySuffix)) waiting_.push_back(WithoutSuffix(entry.name, kNewCopySuffix));
       Set(entry.name, entry.last_write_seconds);
     }
   }
@@ -281,7 +285,6 @@ class SaveBackupFolder {
     if (found != times_.end()) times_.erase(found);
   }
 
-  static constexpr size_t kUnfinished = sizeof platform::kUnfinishedCopySuffix - 1, kNew = sizeof kNewCopySuffix - 1;
   Times times_;
   std::vector<std::string> waiting_;  // the saves whose whole new copies wait, by their names
   std::string kept_folder_;           // this start's, once it keeps a copy
@@ -293,8 +296,7 @@ void RemoveRestoreLeftovers() {
   for (const platform::FolderEntry& entry :
        platform::ListFolder(kSaveFolder + std::string("*") + platform::kUnfinishedCopySuffix)) {
     if (IsSavesCopy(entry, platform::kUnfinishedCopySuffix)) {
-      platform::DiscardUnfinishedCopy(
-          kSaveFolder + entry.name.substr(0, entry.name.size() - sizeof platform::kUnfinishedCopySuffix + 1));
+      platform::DiscardUnfinishedCopy(kSaveFolder + WithoutSuffix(entry.name, platform::kUnfinishedCopySuffix));
     }
   }
 }

@@ -1,5 +1,17 @@
 // The launcher's checks before it touches anything: is the mod installed where it must be, and may a game
 // start now. Both run before any file is written, so a refused start changes nothing.
+//
+// The boxes of the start, by their letters, in the order a start can meet them (texts in messages.h):
+//   A  the mod folder's game.exe is missing or not the mod's            OK, the start ends
+//   B  the mod folder lacks one of the 21 game files                     OK, the start ends
+//   C  the mod folder is not inside a game folder ("..\Diablo II.exe")  OK, the start ends
+//   G  the game folder holds version 1.14 of the game                    OK, the start ends
+//   D  another game or mod runs                                          OK, the start ends
+//   E  two games of this mod run already                                 OK, the start ends
+//   F  one game of this mod runs: start a second?                        Yes plays on its staged folder
+//   H  archives of the game folder that 1.13c cannot read                Yes goes on to the backup
+// Then the backup's boxes (backup.h: the welcome box, the refresh boxes, the copy errors) and the saves'
+// (save_backups.h).
 #pragma once
 
 #include <string>

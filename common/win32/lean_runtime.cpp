@@ -1,5 +1,5 @@
 // The C++ library's answers to running out of memory and to a misused string, container or function
-// object, replaced for the four programs (never for the test programs): each ends the program at once.
+// object, replaced for the five programs (never for the test programs): each ends the program at once.
 //
 // Why this file exists: the programs use no exceptions, but the library's own operator new and throw
 // helpers throw, and so link in its exception objects with their strings, its unwinder, the POSIX thread

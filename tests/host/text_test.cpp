@@ -61,4 +61,11 @@ TEST(DecimalTextTest, PlainDigitsWithoutPadding) {
   EXPECT_EQ(DecimalText(-9223372036854775807LL - 1), "-9223372036854775808");
 }
 
+TEST(TwoDigitTextTest, ALeadingZeroBelowTen) {
+  EXPECT_EQ(TwoDigitText(0), "00");
+  EXPECT_EQ(TwoDigitText(7), "07");
+  EXPECT_EQ(TwoDigitText(31), "31");
+  EXPECT_EQ(TwoDigitText(59), "59");
+}
+
 }  // namespace text_test
