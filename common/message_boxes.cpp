@@ -1,5 +1,6 @@
 // The message boxes titled MessageTitle.
 #include "message_boxes.h"
+#include "platform_boxes.h"
 
 void Tell(const std::string& text) { platform::ShowMessage(text, MessageTitle, platform::kButtonsOk); }
 

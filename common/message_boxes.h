@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "platform.h"
 
 constexpr char MessageTitle[] = "VH 3.00 R";
 

@@ -1,7 +1,8 @@
 // Reading and writing "VH.ini".
 #include "preferences.h"
 
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
 #include "text.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The save files' names.
 #include "save_names.h"
 
+#include "platform_times.h"
 #include "text.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform.h"  // platform::LocalTime, a plain struct
+#include "platform_times.h"
 
 // `name` with its ASCII letters in upper case, as Windows compares file names; the two bytes of a
 // Shift_JIS character stay as they are, though the second may look like a letter.

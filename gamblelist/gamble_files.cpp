@@ -1,7 +1,9 @@
 // Loading and applying the player's choice of gamble categories.
 #include "gamble_files.h"
 
-#include "platform.h"
+#include "platform_boxes.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gamble_table.h"
-#include "platform.h"
+#include "platform_windows.h"
 
 // The title, the client area's width and height, the outer top-left corner on the screen, and no sizing
 // border.

@@ -2,6 +2,7 @@
 // them, which rewrites the game's gamble table from the master list.
 #include "gamble_files.h"
 #include "gamble_window.h"
+#include "platform_windows.h"
 #include "program.h"
 
 void ProgramMain() {

@@ -6,7 +6,8 @@
 #include "folders.h"
 #include "game_folder_judgement.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_boxes.h"
+#include "platform_files.h"
 
 namespace {
 

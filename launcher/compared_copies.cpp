@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "folders.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
 #include "text.h"
 
 namespace {

@@ -5,7 +5,9 @@
 
 #include "folders.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_times.h"
 #include "text.h"
 
 const std::array<Plugin, 2> PluginPair{{

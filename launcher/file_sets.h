@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_times.h"
 
 // One of the player's game files. The names differ only in letter case, which Windows ignores except
 // when a copy creates a new file: the name of the target then decides.
@@ -103,7 +104,7 @@ class FolderListing {
 // How many of the game files are missing in `folder` (0 to 21); a folder named like a member counts as
 // present.
 int CountMissingGameFiles(const std::string& folder);
-// Copies every game file from `source` to `target`, each a whole copy (platform.h): a member of `target`
+// Copies every game file from `source` to `target`, each a whole copy (platform_files.h): a member of `target`
 // is afterwards the source's file, with its last-write time, or as it was. Returns how many of the 21
 // copies failed.
 int CopyGameFiles(const std::string& source, const std::string& target);

@@ -9,7 +9,9 @@
 #include "folders.h"
 #include "hex_value.h"
 #include "item_ratio_table.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_processes.h"
+#include "platform_windows.h"
 
 namespace {
 std::string ItemRatioFile() { return std::string(kExcelFolder) + "itemratio.txt"; }

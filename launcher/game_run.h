@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game_arguments.h"
-#include "platform.h"
+#include "platform_processes.h"
 #include "save_folders.h"  // kGameFolderTurn
 #include "step_outcome.h"
 

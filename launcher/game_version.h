@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform.h"  // platform::ProgramVersion, a plain struct
+#include "platform_files.h"
 
 // What the launcher knows of the game folder's Game.exe.
 struct GameExeFacts {

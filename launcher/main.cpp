@@ -4,7 +4,7 @@
 #include "command_line.h"
 #include "game_arguments.h"
 #include "game_run.h"
-#include "platform.h"
+#include "platform_processes.h"
 #include "plugy_config.h"
 #include "preference_switches.h"
 #include "preferences.h"

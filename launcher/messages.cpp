@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "platform_times.h"
 #include "save_names.h"
 #include "text.h"
 

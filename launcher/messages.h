@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "message_boxes.h"
-#include "platform.h"  // platform::LocalTime, a plain struct
+#include "platform_times.h"
 
 namespace MessageCatalogue {
 constexpr char MsgModGameMissing[] = "VH 3.00 Rのgame.exeが見つかりません。";

@@ -1,7 +1,8 @@
 // Writing "PlugY_user.ini" and "PlugY.ini".
 #include "plugy_config.h"
 
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
 
 namespace {
 

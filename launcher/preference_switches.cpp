@@ -6,7 +6,8 @@
 #include "file_sets.h"
 #include "folders.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_times.h"
 
 namespace {
 

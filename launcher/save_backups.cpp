@@ -9,7 +9,9 @@
 
 #include "folders.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_times.h"
 #include "rotation_plan.h"
 #include "save_names.h"
 #include "save_verdict.h"

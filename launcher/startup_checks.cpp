@@ -6,7 +6,10 @@
 #include "folders.h"
 #include "game_version.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_times.h"
+#include "platform_windows.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The preferences tool: shows the player's four options from "VH.ini"; OK stores them for the launcher's
 // next start, キャンセル and the close box leave the file alone. It shows no message box.
+#include "platform_windows.h"
 #include "preferences.h"
 #include "preferences_window.h"
 #include "program.h"

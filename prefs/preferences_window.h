@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "platform.h"
+#include "platform_windows.h"
 #include "preferences_text.h"
 
 // The title, the client area's width and height, the outer top-left corner on the screen, and a sizing

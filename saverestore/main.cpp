@@ -3,6 +3,8 @@
 // PlugY left under its temporary name), each with its time, size and whether it looks sound, and brings
 // one back. Nothing is lost: the files it replaces are kept first.
 #include "message_boxes.h"
+#include "platform_processes.h"
+#include "platform_windows.h"
 #include "program.h"
 #include "restore_files.h"
 #include "restore_window.h"

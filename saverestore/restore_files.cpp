@@ -6,7 +6,11 @@
 
 #include "census.h"
 #include "message_boxes.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_processes.h"
+#include "platform_times.h"
+#include "platform_windows.h"
 #include "save_folders.h"
 #include "save_names.h"
 

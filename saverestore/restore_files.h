@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform_processes.h"
 #include "save_sets.h"
 
 // Whether the save folder is there (a folder, not a file of that name).

@@ -2,7 +2,7 @@
 // files and where they can come back from on the right, and the buttons restore and close.
 #pragma once
 
-#include "platform.h"
+#include "platform_windows.h"
 
 // The title, the client area's width and height, the outer top-left corner on the screen, and no sizing
 // border.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform_files.h"
 #include "save_folders.h"
 #include "save_names.h"
 #include "text.h"

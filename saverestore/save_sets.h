@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform.h"  // platform::LocalTime, a plain struct
 #include "save_verdict.h"
 
 // ---- Characters and stashes ----

@@ -3,7 +3,8 @@
 
 #include "census.h"
 #include "message_boxes.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_windows.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "display_text.h"
-#include "platform.h"
+#include "platform_boxes.h"
+#include "platform_windows.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "owned_handle.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_times.h"
 #include "text.h"
 
 namespace platform {

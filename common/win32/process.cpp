@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_processes.h"
 
 namespace platform {
 

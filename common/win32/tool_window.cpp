@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "display_text.h"
-#include "platform.h"
+#include "platform_windows.h"
 
 namespace platform {
 

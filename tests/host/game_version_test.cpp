@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game_archive.h"
+#include "platform_files.h"
 
 namespace game_version_test {
 

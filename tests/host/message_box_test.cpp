@@ -1,7 +1,7 @@
 // What a message box answers for what MessageBoxA returned: a box that could not be shown never consents.
 #include <gtest/gtest.h>
 
-#include "platform.h"
+#include "platform_boxes.h"
 
 namespace message_box_test {
 

@@ -8,7 +8,7 @@
 
 #include "driver.h"
 #include "files.h"
-#include "platform.h"
+#include "platform_windows.h"
 
 namespace census_test {
 

@@ -18,6 +18,7 @@
 #include "installation.h"
 #include "message_boxes.h"
 #include "messages.h"
+#include "platform_windows.h"
 #include "preferences_window.h"
 #include "restore_window.h"
 #include "sample_saves.h"

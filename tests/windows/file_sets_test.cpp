@@ -6,7 +6,6 @@
 #include "caller_trace.h"
 #include "files.h"
 #include "installation.h"
-#include "platform.h"
 
 namespace file_sets_test {
 

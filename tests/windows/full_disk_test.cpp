@@ -17,7 +17,7 @@
 #include "gamble_window.h"
 #include "installation.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
 #include "plugy_user_template.h"
 #include "preferences_window.h"
 #include "restore_window.h"

@@ -9,7 +9,7 @@
 #include "files.h"
 #include "gamble_files.h"
 #include "gamble_window.h"
-#include "platform.h"
+#include "platform_files.h"
 #include "tool_window_check.h"
 #include "window_reader.h"
 

@@ -9,7 +9,8 @@
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_times.h"
 
 namespace game_folder_test {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files.h"
-#include "platform.h"
+#include "platform_times.h"
 #include "preference_switches.h"
 
 namespace graphics_library_test {

@@ -33,7 +33,7 @@
 #include "driver.h"
 #include "files.h"
 #include "installation.h"
-#include "platform.h"
+#include "platform_files.h"
 #include "plugy_user_template.h"
 #include "save_verdict.h"
 #include "text.h"

@@ -13,6 +13,7 @@
 #include "files.h"
 #include "gamble_window.h"
 #include "installation.h"
+#include "platform_windows.h"
 #include "preferences_window.h"
 #include "restore_window.h"
 #include "sample_saves.h"

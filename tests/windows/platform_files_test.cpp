@@ -8,7 +8,9 @@
 #include <tuple>
 
 #include "files.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_times.h"
 
 namespace platform_files_test {
 

@@ -1,6 +1,7 @@
 // What the programs rely on from the platform layer, on real windows and processes: message boxes and
 // program starts. (Its files are tested in platform_files_test.cpp.)
-#include "platform.h"
+#include "platform_boxes.h"
+#include "platform_processes.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@
 #include "files.h"
 #include "installation.h"
 #include "messages.h"
-#include "platform.h"
+#include "platform_files.h"
 
 namespace random_installations_test {
 

@@ -17,13 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
 #include "compared_copies.h"
+#include "driver.h"
 #include "files.h"
 #include "game_archive.h"
 #include "game_version.h"
 #include "installation.h"
-#include "platform.h"
+#include "platform_files.h"
+#include "platform_open_file.h"
+#include "platform_times.h"
 #include "sample_saves.h"
 #include "save_backups.h"
 #include "save_verdict.h"
