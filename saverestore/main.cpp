@@ -7,6 +7,8 @@
 #include "platform_windows.h"
 #include "program.h"
 #include "restore_files.h"
+#include "restore_messages.h"
+#include "restore_rows.h"
 #include "restore_window.h"
 #include "save_folders.h"
 

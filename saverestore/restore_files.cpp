@@ -11,6 +11,8 @@
 #include "platform_processes.h"
 #include "platform_times.h"
 #include "platform_windows.h"
+#include "restore_judgement.h"
+#include "restore_messages.h"
 #include "save_folders.h"
 #include "save_names.h"
 

@@ -1,14 +1,13 @@
-// What the save restore decides from facts: which characters and shared stashes the save folder and the
-// backups hold, where each can come back from, what each source's rows say, whether a restore may go
-// ahead, and what the boxes say. Plain functions over names, bytes and facts; the files
-// themselves are read and written by restore_files.h.
+// What the save restore finds in the save folder and its backups: which characters and shared stashes
+// there are, where each can come back from, and the paths and facts of their files. Plain functions over
+// names and facts; the files themselves are read and written by restore_files.h. What the list's rows say,
+// whether a restore may go ahead and what the boxes say are in restore_rows.h, restore_judgement.h and
+// restore_messages.h.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "save_verdict.h"
@@ -93,84 +92,5 @@ struct FileFacts {
 // SaveSet::sources).
 using SetFacts = std::vector<std::vector<FileFacts>>;
 
-// A row of the sources' list: the file it shows, and the source a choice of it restores (its place in
-// SaveSet::sources).
-struct GenerationRow {
-  std::string text;  // columns separated by tabs: source, date and time, size, verdict, file name
-  size_t source;
-};
-
-// The rows of the set: the current main file always (it may be missing), then each source that holds a
-// file of the set, a row for each file it holds, the first row naming the source; a kept folder's first
-// row names the folder, its files' rows follow.
-std::vector<GenerationRow> GenerationRows(const SaveSet& set, const SetFacts& facts);
-
-// ---- The restore ----
-
-// Why a restore does not go ahead, the first that holds in this order.
-enum class Refusal {
-  kNone,
-  kGameRunning,         // a window titled "Diablo II" is there, or a launcher works on the game folder
-  kNameNotUsable,       // the set's names cannot reach its files (NameIsUsable): no generation shows
-  kNoGenerationChosen,  // no row of a source other than the current files is chosen
-  kSourceMissing,       // no file of the source is there any more since the list was made
-  kSourceIsFolder,      // a file of the source is a folder
-  kSourceUnreadable,    // a file of the source cannot be read
-  kTargetIsFolder,      // a folder stands where a file goes back
-  kTargetReadOnly,      // a file that would be replaced is read-only
-  kTargetInUse,         // another program holds a file that would be replaced
-};
-
-struct RestoreJudgement {
-  Refusal refusal = Refusal::kNone;
-  std::string path;  // the file the refusal is about, as ShownPath shows it; empty where none
-};
-
-// Whether source `source` (a place in SaveSet::sources) of `set` may replace the current files now. Every
-// file of the source that exists goes back, and at least one must. Only the current files that it
-// replaces are judged.
-RestoreJudgement JudgeRestore(bool game_or_launcher_there, const SaveSet& set, std::optional<size_t> source,
-                              const SetFacts& facts);
-
-// Whether file `index` of the set goes back from `source`: its copy there exists.
-bool IsRestored(const SetFacts& facts, size_t source, size_t index);
-
-// Whether the question asked on `asked` still tells what a restore from `source` would do on `now`: the
-// same files go back, and each of them, and each current file it replaces, is there or missing as it was,
-// with the same size, time and verdict. Where it does not, the player is asked again.
-bool QuestionStillHolds(const SetFacts& asked, const SetFacts& now, size_t source);
-
-// Where a character's .d2s and .d2x are from moments further apart than this, in seconds, the question
-// says so: the game saves both at once, the launcher backs each up on its own change.
-constexpr int64_t kOneMoment = 60;
-
-// The box that tells why a restore does not go ahead.
-std::string RefusalText(const RestoreJudgement& judgement);
-
-// The question before a restore: what will be replaced by what, with their times and verdicts; which
-// current file stays where the source lacks it; and, for a character, whether the .d2s and .d2x it leaves
-// are from different moments (kOneMoment).
-std::string RestoreQuestion(const SaveSet& set, size_t source, const SetFacts& facts);
-
-// The box after a restore: done, and where the replaced files are kept (`kept_folder`, empty where the
-// restore replaced none).
-std::string RestoredText(const std::string& kept_folder);
-// The box after a restore that stopped half-way and could not put back what it had replaced: the
-// replaced files are in `kept_folder`.
-std::string HalfRestoredText(const std::string& kept_folder);
-
-// ---- Texts of the boxes, titled MessageTitle as the stash switch's ----
-
-constexpr char RestoreMsgGameRunning[] =
-    "VHまたはLoDを実行中です。\rセーブデータを復元する前に\rそれらを終了させてください。";
-constexpr char RestoreMsgNoSaveFolder[] =
-    "セーブフォルダ (save) が見つかりません。\rsaverestore.exeはvh300rフォルダに置いて起動してください。";
-constexpr char RestoreMsgNothingToRestore[] =
-    "セーブフォルダにもバックアップにも、\rキャラクターと共有スタッシュがありません。";
-constexpr char RestoreMsgNotRestored[] = "復元できませんでした。\rセーブデータは元のままです。";
-constexpr char RestoreMsgNotKept[] = "置き換える前のファイルを保管できませんでした。\rセーブデータは元のままです。";
-
-// Every date and time the window and the boxes show: "2027/01/05 21:30:05".
-std::string DateTimeText(int64_t seconds);
-// A size as the window shows it: "8,123 バイト".
-std::string SizeText(long long bytes);
+// The place of the current files in SaveSet::sources: they come first.
+constexpr size_t kCurrentSource = 0;

@@ -6,6 +6,9 @@
 
 #include "save_folders.h"
 #include "save_names.h"
+#include "restore_rows.h"
+#include "restore_judgement.h"
+#include "restore_messages.h"
 
 namespace save_sets_test {
 

@@ -20,6 +20,7 @@
 #include "platform_files.h"
 #include "plugy_user_template.h"
 #include "preferences_window.h"
+#include "restore_messages.h"
 #include "restore_window.h"
 #include "sample_saves.h"
 #include "save_sets.h"

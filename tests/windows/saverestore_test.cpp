@@ -17,6 +17,7 @@
 #include "tool_window_check.h"
 #include "wide_text.h"
 #include "window_reader.h"
+#include "restore_messages.h"
 
 namespace saverestore_test {
 
