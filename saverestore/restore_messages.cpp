@@ -59,22 +59,21 @@ std::string RefusalText(const RestoreJudgement& judgement) {
     case Refusal::kGameRunning:
       return RestoreMsgGameRunning;
     case Refusal::kNoGenerationChosen:
-      return "戻したいバックアップを、右の一覧から選んでください。";
+      return RestoreMsgChooseGeneration;
     case Refusal::kNameNotUsable:
-      return "このセーブデータの名前には、このWindowsで扱えない文字が\r含まれているため、復元できません。";
+      return RestoreMsgNameNotUsable;
     case Refusal::kSourceMissing:
-      return path + " が見つかりません。";
+      return path + RestoreMsgNotFound;
     case Refusal::kSourceIsFolder:
-      return path + " はファイルではなくフォルダのため、\r復元できません。";
+      return path + RestoreMsgSourceIsFolder;
     case Refusal::kSourceUnreadable:
-      return path + " を読めません。\r他のプログラムが使用中なら、終了してから復元してください。";
+      return path + RestoreMsgSourceUnreadable;
     case Refusal::kTargetIsFolder:
-      return path + " はファイルではなくフォルダのため、\r置き換えられません。";
+      return path + RestoreMsgTargetIsFolder;
     case Refusal::kTargetReadOnly:
-      return path + " は読み取り専用のため、置き換えられません。\r読み取り専用を解除してから復元してください。";
+      return path + RestoreMsgTargetReadOnly;
     case Refusal::kTargetInUse:
-      return path +
-             " は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。";
+      return path + RestoreMsgTargetInUse;
   }
   return "";
 }

@@ -41,6 +41,18 @@ constexpr char RestoreMsgNothingToRestore[] =
     "セーブフォルダにもバックアップにも、\rキャラクターと共有スタッシュがありません。";
 constexpr char RestoreMsgNotRestored[] = "復元できませんでした。\rセーブデータは元のままです。";
 constexpr char RestoreMsgNotKept[] = "置き換える前のファイルを保管できませんでした。\rセーブデータは元のままです。";
+// Why a restore does not go ahead (RefusalText); those that name a file follow its path.
+constexpr char RestoreMsgChooseGeneration[] = "戻したいバックアップを、右の一覧から選んでください。";
+constexpr char RestoreMsgNameNotUsable[] =
+    "このセーブデータの名前には、このWindowsで扱えない文字が\r含まれているため、復元できません。";
+constexpr char RestoreMsgNotFound[] = " が見つかりません。";
+constexpr char RestoreMsgSourceIsFolder[] = " はファイルではなくフォルダのため、\r復元できません。";
+constexpr char RestoreMsgSourceUnreadable[] = " を読めません。\r他のプログラムが使用中なら、終了してから復元してください。";
+constexpr char RestoreMsgTargetIsFolder[] = " はファイルではなくフォルダのため、\r置き換えられません。";
+constexpr char RestoreMsgTargetReadOnly[] =
+    " は読み取り専用のため、置き換えられません。\r読み取り専用を解除してから復元してください。";
+constexpr char RestoreMsgTargetInUse[] =
+    " は他のプログラムが使用中のため、\r置き換えられません。そのプログラムを終了してから復元してください。";
 
 // Every date and time the window and the boxes show: "2027/01/05 21:30:05".
 std::string DateTimeText(int64_t seconds);
