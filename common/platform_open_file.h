@@ -5,10 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+struct OpenFileState;
 
 // How a file is opened. The first three let other programs read the file while it is open, and nothing
 // more. A read-only file opens only for reading.
@@ -29,7 +32,7 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
-  bool IsOpen() const { return handle_ != nullptr; }
+  bool IsOpen() const;
 
   // The next byte (0 to 255), or -1 at the end of the file; Peek does not take it.
   int Peek();
@@ -55,16 +58,7 @@ class File {
   bool Close();
 
  private:
-  bool FillBuffer();
-  void Flush();
-
-  static constexpr size_t kBufferSize = 4096;
-  void* handle_ = nullptr;
-  char buffer_[kBufferSize];
-  size_t used_ = 0;       // bytes in the buffer: read but not taken, or written but not yet out
-  size_t next_ = 0;       // the next byte to hand out when reading
-  bool writing_ = false;  // the buffer holds bytes to write rather than bytes read
-  bool write_failed_ = false;
+  std::unique_ptr<OpenFileState> state_;  // its handle and buffer, win32/files.cpp
 };
 
 }  // namespace platform

@@ -320,9 +320,71 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
   return entries;
 }
 
+std::optional<ProgramVersion> ProgramVersionOf(const std::string& path) {
+  HMODULE program = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!program) return std::nullopt;
+  std::optional<ProgramVersion> version;
+  HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16));  // VS_VERSION_INFO, RT_VERSION
+  HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
+  const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+  DWORD size = bytes ? SizeofResource(program, found) : 0;
+  // The fixed part follows the resource's key, on a word boundary; its signature tells where.
+  auto word = [&](DWORD at) {
+    DWORD value;
+    CopyMemory(&value, bytes + at, sizeof value);
+    return value;
+  };
+  for (DWORD at = 0; at + 16 <= size; at += 4) {
+    if (word(at) != 0xFEEF04BD) continue;
+    DWORD high = word(at + 8), low = word(at + 12);
+    version = ProgramVersion{HIWORD(high), LOWORD(high), HIWORD(low), LOWORD(low)};
+    break;
+  }
+  FreeLibrary(program);
+  return version;
+}
+
+
 // ---- File ----
 
-File::File(const std::string& path, OpenMode mode) {
+// An open file's handle and buffer: what File keeps, out of its callers' sight.
+struct OpenFileState {
+  static constexpr size_t kBufferSize = 4096;
+  HANDLE handle = nullptr;
+  char buffer[OpenFileState::kBufferSize];
+  size_t used = 0;       // bytes in the buffer: read but not taken, or written but not yet out
+  size_t next = 0;       // the next byte to hand out when reading
+  bool writing = false;  // the buffer holds bytes to write rather than bytes read
+  bool write_failed = false;
+};
+
+namespace {
+
+// Refills the buffer once every byte in it was handed out; false at the end of the file.
+bool FillBuffer(OpenFileState& f) {
+  if (f.next < f.used) return true;
+  if (!f.handle) return false;
+  DWORD got = 0;
+  if (!ReadFile(f.handle, f.buffer, OpenFileState::kBufferSize, &got, nullptr)) got = 0;
+  f.used = got;
+  f.next = 0;
+  return got > 0;
+}
+
+// Writes out what the buffer holds to write.
+void Flush(OpenFileState& f) {
+  if (f.handle && f.writing && f.used > 0) {
+    DWORD written = 0;
+    if (!WriteFile(f.handle, f.buffer, static_cast<DWORD>(f.used), &written, nullptr) || written != f.used) {
+      f.write_failed = true;
+    }
+  }
+  f.used = 0;
+}
+
+}  // namespace
+
+File::File(const std::string& path, OpenMode mode) : state_(new OpenFileState) {
   if (mode != OpenMode::kRead && mode != OpenMode::kLook && IsReadOnlyFile(path)) return;
   HANDLE file = INVALID_HANDLE_VALUE;
   auto open = [&] {
@@ -357,24 +419,16 @@ File::File(const std::string& path, OpenMode mode) {
   } else {
     TriedAgainWhileHeld(path, open);
   }
-  if (file != INVALID_HANDLE_VALUE) handle_ = file;
+  state_->handle = file == INVALID_HANDLE_VALUE ? nullptr : file;
 }
 
 File::~File() { Close(); }
 
-bool File::FillBuffer() {
-  if (next_ < used_) return true;
-  if (!handle_) return false;
-  DWORD got = 0;
-  if (!ReadFile(handle_, buffer_, kBufferSize, &got, nullptr)) got = 0;
-  used_ = got;
-  next_ = 0;
-  return got > 0;
-}
+bool File::IsOpen() const { return state_->handle != nullptr; }
 
-int File::Peek() { return FillBuffer() ? static_cast<unsigned char>(buffer_[next_]) : -1; }
+int File::Peek() { return FillBuffer(*state_) ? static_cast<unsigned char>(state_->buffer[state_->next]) : -1; }
 
-int File::Get() { return FillBuffer() ? static_cast<unsigned char>(buffer_[next_++]) : -1; }
+int File::Get() { return FillBuffer(*state_) ? static_cast<unsigned char>(state_->buffer[state_->next++]) : -1; }
 
 bool File::ReadLine(std::string& line) { return ::ReadLine(*this, line); }
 
@@ -384,80 +438,46 @@ unsigned char File::ReadByte() {
 }
 
 bool File::ReadRest(std::string& bytes, size_t most) {
-  for (; FillBuffer(); next_ = used_) {
-    if (used_ - next_ > most - bytes.size()) return false;
-    bytes.append(buffer_ + next_, used_ - next_);
+  for (; FillBuffer(*state_); state_->next = state_->used) {
+    if (state_->used - state_->next > most - bytes.size()) return false;
+    bytes.append(state_->buffer + state_->next, state_->used - state_->next);
   }
   return true;
-}
-
-std::optional<ProgramVersion> ProgramVersionOf(const std::string& path) {
-  HMODULE program = LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (!program) return std::nullopt;
-  std::optional<ProgramVersion> version;
-  HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(16));  // VS_VERSION_INFO, RT_VERSION
-  HGLOBAL loaded = found ? LoadResource(program, found) : nullptr;
-  const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-  DWORD size = bytes ? SizeofResource(program, found) : 0;
-  // The fixed part follows the resource's key, on a word boundary; its signature tells where.
-  auto word = [&](DWORD at) {
-    DWORD value;
-    CopyMemory(&value, bytes + at, sizeof value);
-    return value;
-  };
-  for (DWORD at = 0; at + 16 <= size; at += 4) {
-    if (word(at) != 0xFEEF04BD) continue;
-    DWORD high = word(at + 8), low = word(at + 12);
-    version = ProgramVersion{HIWORD(high), LOWORD(high), HIWORD(low), LOWORD(low)};
-    break;
-  }
-  FreeLibrary(program);
-  return version;
 }
 
 size_t File::Read(char* into, size_t count) {
   size_t got = 0;
   // What the buffer cannot hold goes straight where it is wanted, in one read: a table of a megabyte.
-  if (handle_ && !writing_ && next_ == used_ && count >= kBufferSize) {
+  if (state_->handle && !state_->writing && state_->next == state_->used && count >= OpenFileState::kBufferSize) {
     DWORD read = 0;
-    if (!ReadFile(handle_, into, static_cast<DWORD>(count), &read, nullptr)) read = 0;
+    if (!ReadFile(state_->handle, into, static_cast<DWORD>(count), &read, nullptr)) read = 0;
     got = read;
   }
-  while (got < count && FillBuffer()) {
-    size_t part = std::min(count - got, used_ - next_);
-    CopyMemory(into + got, buffer_ + next_, part);
-    next_ += part;
+  while (got < count && FillBuffer(*state_)) {
+    size_t part = std::min(count - got, state_->used - state_->next);
+    CopyMemory(into + got, state_->buffer + state_->next, part);
+    state_->next += part;
     got += part;
   }
   return got;
 }
 
 bool File::SeekTo(uint64_t offset) {
-  if (!handle_ || writing_) return false;
+  if (!state_->handle || state_->writing) return false;
   LONG high = static_cast<LONG>(offset >> 32);
   SetLastError(NO_ERROR);
-  DWORD low = SetFilePointer(handle_, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, FILE_BEGIN);
+  DWORD low = SetFilePointer(state_->handle, static_cast<LONG>(offset & 0xFFFFFFFFu), &high, FILE_BEGIN);
   if (low == INVALID_SET_FILE_POINTER && GetLastError() != NO_ERROR) return false;
-  used_ = next_ = 0;
+  state_->used = state_->next = 0;
   return true;
 }
 
-void File::Flush() {
-  if (handle_ && writing_ && used_ > 0) {
-    DWORD written = 0;
-    if (!WriteFile(handle_, buffer_, static_cast<DWORD>(used_), &written, nullptr) || written != used_) {
-      write_failed_ = true;
-    }
-  }
-  used_ = 0;
-}
-
 void File::Write(std::string_view bytes) {
-  if (!handle_) return;
-  writing_ = true;
+  if (!state_->handle) return;
+  state_->writing = true;
   for (char byte : bytes) {
-    if (used_ == kBufferSize) Flush();
-    buffer_[used_++] = byte;
+    if (state_->used == OpenFileState::kBufferSize) Flush(*state_);
+    state_->buffer[state_->used++] = byte;
   }
 }
 
@@ -467,12 +487,12 @@ void File::WriteLine(std::string_view line) {
 }
 
 bool File::Close() {
-  if (!handle_) return false;
-  Flush();
-  used_ = next_ = 0;
-  CloseHandle(handle_);
-  handle_ = nullptr;
-  return !write_failed_;
+  if (!state_->handle) return false;
+  Flush(*state_);
+  state_->used = state_->next = 0;
+  CloseHandle(state_->handle);
+  state_->handle = nullptr;
+  return !state_->write_failed;
 }
 
 }  // namespace platform
