@@ -3,11 +3,14 @@
 // (platform_boxes.h). The only implementation lies in win32/.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+struct ToolWindowState;
 
 // The titles of the visible, non-tool top-level windows of every program, in Z order from the top
 // (FindWindowA, then GetWindow with GW_HWNDNEXT). A window with an empty title is passed over, so no title
@@ -57,7 +60,7 @@ struct WindowSpec {
 // keyboard handling is there: other keys go to the focused control.
 class ToolWindow {
  public:
-  ToolWindow() = default;
+  ToolWindow();
   ~ToolWindow();  // destroys the window
   ToolWindow(const ToolWindow&) = delete;
   ToolWindow& operator=(const ToolWindow&) = delete;
@@ -94,11 +97,7 @@ class ToolWindow {
   Event WaitForEvent();
 
  private:
-  friend struct ToolWindowProcedure;  // the window procedure, in the Win32 layer
-  void* window_ = nullptr;
-  void* accelerators_ = nullptr;
-  std::span<const int> tab_order_;
-  std::vector<Event> events_;  // come, not yet handed out
+  std::unique_ptr<ToolWindowState> state_;  // its window and what it keeps, win32/tool_window.cpp
 };
 
 }  // namespace platform

@@ -18,23 +18,32 @@ const char kWindowClass[] = "VH300RToolWindow";
 // The DPI the tools' layouts are made for: their sizes in pixels hold there exactly.
 constexpr int kLayoutDpi = 96;
 
+// What a tool window keeps: its window, the keys it translates, its tab order and the events not yet
+// handed out. The window procedure finds it through the window's user data.
+struct ToolWindowState {
+  HWND window = nullptr;
+  HACCEL accelerators = nullptr;
+  std::span<const int> tab_order;
+  std::vector<ToolWindow::Event> events;  // come, not yet handed out
+};
+
 struct ToolWindowProcedure {
-  static HWND Handle(const ToolWindow& tool) { return static_cast<HWND>(tool.window_); }
+  static HWND Handle(const ToolWindowState& tool) { return tool.window; }
 
   // Moves the focus along the tab order, passing over disabled and hidden controls. The order is fixed:
   // an unchecked auto radio button loses WS_TABSTOP, and without arrow-key handling a walk over the live
   // style bits would leave every unchecked option out of the keyboard's reach.
-  static void MoveFocus(ToolWindow& tool, bool forward) {
+  static void MoveFocus(ToolWindowState& tool, bool forward) {
     HWND window = Handle(tool);
-    int count = static_cast<int>(tool.tab_order_.size());
+    int count = static_cast<int>(tool.tab_order.size());
     int at = -1;
     HWND focus = GetFocus();
     for (int i = 0; i < count; ++i) {
-      if (GetDlgItem(window, tool.tab_order_[i]) == focus && focus) at = i;
+      if (GetDlgItem(window, tool.tab_order[i]) == focus && focus) at = i;
     }
     for (int step = 1; step <= count; ++step) {
       int next = at < 0 ? (forward ? step - 1 : count - step) : (at + (forward ? step : count - step)) % count;
-      HWND control = GetDlgItem(window, tool.tab_order_[next]);
+      HWND control = GetDlgItem(window, tool.tab_order[next]);
       if (control && IsWindowEnabled(control) && IsWindowVisible(control)) {
         SetFocus(control);
         return;
@@ -45,13 +54,13 @@ struct ToolWindowProcedure {
   // Keeps what the player did for the loop, and wakes the loop. A message sent from another thread or
   // program (a screen reader's BM_CLICK, a close request) is handled inside GetMessageA, which then goes
   // on waiting: only a message in the queue makes it return.
-  static void Record(ToolWindow& tool, ToolWindow::Event event) {
-    tool.events_.push_back(event);
+  static void Record(ToolWindowState& tool, ToolWindow::Event event) {
+    tool.events.push_back(event);
     PostMessageA(Handle(tool), WM_NULL, 0, 0);
   }
 
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* tool = reinterpret_cast<ToolWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* tool = reinterpret_cast<ToolWindowState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (tool) {
       switch (message) {
         case WM_CLOSE:
@@ -141,9 +150,11 @@ int ScreenDpi() {
 
 }  // namespace
 
+ToolWindow::ToolWindow() : state_(new ToolWindowState) {}
+
 ToolWindow::~ToolWindow() {
-  if (window_) DestroyWindow(static_cast<HWND>(window_));
-  if (accelerators_) DestroyAcceleratorTable(static_cast<HACCEL>(accelerators_));
+  if (state_->window) DestroyWindow(state_->window);
+  if (state_->accelerators) DestroyAcceleratorTable(state_->accelerators);
 }
 
 bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> controls, std::span<const int> tab_order) {
@@ -172,9 +183,9 @@ bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> con
   HWND window = CreateJapaneseWindow(0, kWindowClass, spec.title, style, corner.x, corner.y, width, height, nullptr,
                                      nullptr, instance);
   if (!window) return false;
-  window_ = window;
-  tab_order_ = tab_order;
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  state_->window = window;
+  state_->tab_order = tab_order;
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state_.get()));
 
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (const ControlSpec& control : controls) {
@@ -186,21 +197,21 @@ bool ToolWindow::Create(const WindowSpec& spec, std::span<const ControlSpec> con
   }
 
   ACCEL keys[] = {{FVIRTKEY, VK_TAB, kTabForward}, {FVIRTKEY | FSHIFT, VK_TAB, kTabBackward}};
-  accelerators_ = CreateAcceleratorTableA(keys, static_cast<int>(std::size(keys)));
+  state_->accelerators = CreateAcceleratorTableA(keys, static_cast<int>(std::size(keys)));
   ShowWindow(window, SW_SHOWNORMAL);
   return true;
 }
 
 void ToolWindow::SetChecked(int id, bool checked) {
-  SendDlgItemMessageA(static_cast<HWND>(window_), id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendDlgItemMessageA(state_->window, id, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool ToolWindow::IsChecked(int id) const {
-  return (SendDlgItemMessageA(static_cast<HWND>(window_), id, BM_GETCHECK, 0, 0) & 1) != 0;
+  return (SendDlgItemMessageA(state_->window, id, BM_GETCHECK, 0, 0) & 1) != 0;
 }
 
 void ToolWindow::SetListRows(int id, const std::vector<std::string>& rows) {
-  HWND list = GetDlgItem(static_cast<HWND>(window_), id);
+  HWND list = GetDlgItem(state_->window, id);
   // Drawn once, when every row is in: a thousand saves are a thousand rows.
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
@@ -211,17 +222,17 @@ void ToolWindow::SetListRows(int id, const std::vector<std::string>& rows) {
 
 void ToolWindow::SetListColumns(int id, std::span<const int> quarter_characters) {
   std::vector<INT> stops(quarter_characters.begin(), quarter_characters.end());
-  SendDlgItemMessageA(static_cast<HWND>(window_), id, LB_SETTABSTOPS, stops.size(),
+  SendDlgItemMessageA(state_->window, id, LB_SETTABSTOPS, stops.size(),
                       reinterpret_cast<LPARAM>(stops.data()));
 }
 
 int ToolWindow::ChosenRow(int id) const {
-  LRESULT row = SendDlgItemMessageA(static_cast<HWND>(window_), id, LB_GETCURSEL, 0, 0);
+  LRESULT row = SendDlgItemMessageA(state_->window, id, LB_GETCURSEL, 0, 0);
   return row == LB_ERR ? -1 : static_cast<int>(row);
 }
 
 void ToolWindow::ChooseRow(int id, int row) {
-  SendDlgItemMessageA(static_cast<HWND>(window_), id, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+  SendDlgItemMessageA(state_->window, id, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
 ToolWindow::Event ToolWindow::WaitForEvent() {
@@ -229,14 +240,14 @@ ToolWindow::Event ToolWindow::WaitForEvent() {
   // A wide window's messages are fetched and dispatched with the wide calls. Tab and Shift+Tab are virtual
   // keys, which TranslateAcceleratorA matches in either kind of window.
   const bool wide = UsesWideCalls();
-  while (events_.empty()) {
+  while (state_->events.empty()) {
     if ((wide ? GetMessageW : GetMessageA)(&message, nullptr, 0, 0) <= 0) return {Event::kClose, 0};
-    if (TranslateAcceleratorA(static_cast<HWND>(window_), static_cast<HACCEL>(accelerators_), &message)) continue;
+    if (TranslateAcceleratorA(state_->window, state_->accelerators, &message)) continue;
     TranslateMessage(&message);
     (wide ? DispatchMessageW : DispatchMessageA)(&message);
   }
-  Event next = events_.front();
-  events_.erase(events_.begin());
+  Event next = state_->events.front();
+  state_->events.erase(state_->events.begin());
   return next;
 }
 
