@@ -2,11 +2,14 @@
 // (tests/windows/on-desktop-check). Its two tests pass and fail as they are named. With --then-hang it
 // does not end once it has printed its result, as a program that hangs in its own teardown or in Wine's;
 // with --leave-running it starts a copy of itself that outlives it, as a test that leaves a program under
-// test running does. Started with --sleep alone, it sleeps until it is ended.
+// test running does; with --hang it shows a window titled "StandIn hangs before its result" and waits on
+// it for ever before any test runs, as a test that waits for what never comes. Started with --sleep
+// alone, it sleeps until it is ended.
 #include <windows.h>
 // After windows.h.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -31,6 +34,14 @@ int main(int argc, char** argv) {
     return 0;
   }
   testing::InitGoogleTest(&argc, argv);
+  if (Given(argc, argv, "--hang")) {
+    CreateWindowExA(0, "STATIC", "StandIn hangs before its result", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400,
+                    200, nullptr, nullptr, nullptr, nullptr);
+    std::puts("stand_in: hangs before its result, its window shown");
+    std::fflush(stdout);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  }
   if (Given(argc, argv, "--leave-running")) {
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, MAX_PATH);
