@@ -8,7 +8,7 @@
 #include "program.h"
 #include "restore_files.h"
 #include "restore_messages.h"
-#include "restore_rows.h"
+#include "restore_view.h"
 #include "restore_window.h"
 #include "save_folders.h"
 
@@ -27,23 +27,7 @@ void ProgramMain() {
 
   platform::ToolWindow window;
   if (!window.Create(kRestoreWindow, kRestoreControls, kRestoreTabOrder)) return;
-  window.SetListColumns(kFilesList, kFileColumns);
-  std::vector<std::string> names;
-  for (const SaveSet& set : sets) names.push_back(set.name);
-  window.SetListRows(kSetsList, names);
-
-  // The set whose files the right-hand list shows, and the source each of its rows restores.
-  int shown = -1;
-  std::vector<GenerationRow> rows;
-  auto show = [&](int set) {
-    shown = set;
-    rows = GenerationRows(sets[set], GatherFacts(sets[set]));
-    std::vector<std::string> texts;
-    for (const GenerationRow& row : rows) texts.push_back(row.text);
-    window.SetListRows(kFilesList, texts);
-  };
-  window.ChooseRow(kSetsList, 0);
-  show(0);
+  RestoreView view(window, std::move(sets));
 
   for (;;) {
     platform::ToolWindow::Event event = window.WaitForEvent();
@@ -51,19 +35,12 @@ void ProgramMain() {
     int chosen = window.ChosenRow(kSetsList);
     // An assistive tool may choose a row without telling the window: the list shown follows the choice,
     // and a restore asks for a generation of the set now chosen.
-    bool other_set = chosen >= 0 && chosen != shown;
-    if (other_set) show(chosen);
+    bool other_set = chosen >= 0 && chosen != view.Shown();
+    if (other_set) view.Show(chosen);
     if (event.id != kRestoreButton) continue;
     int row = other_set ? -1 : window.ChosenRow(kFilesList);
-    std::optional<size_t> source;
-    if (row >= 0 && row < static_cast<int>(rows.size())) source = rows[row].source;
-    RestoreSource(sets[shown], source);
-    // What the restore left, with the row chosen before: the folder that keeps what it replaced is a
-    // source now, a restore undone by choosing it.
-    for (SaveSet& set : ListSaveSets()) {
-      if (set.name == sets[shown].name) sets[shown].sources = std::move(set.sources);
-    }
-    show(shown);
-    window.ChooseRow(kFilesList, row);
+    RestoreSource(view.ShownSet(), view.SourceOf(row));
+    // What the restore left, with the row chosen before.
+    view.Refresh(row);
   }
 }
