@@ -783,8 +783,7 @@ TEST(GameCycleTest, AFolderWindowTitledLikeTheGameKeepsTheFolderStaged) {
 // on writable files leaves, and every file the launcher does not switch at each start keeps its attribute.
 TEST(ReadOnlyFilesTest, TheGameRunsAndEveryFileComesBackAsItWas) {
   auto game_files = [](const SampleInstallation& install) {
-    for (const char* name : kGameFileNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
-    for (const char* name : kPluginNames) SetFileAttributesA((install.game + name).c_str(), FILE_ATTRIBUTE_READONLY);
+    MakePlayersFilesReadOnly(install);
     SetFileAttributesA((install.game + "Diablo II.exe").c_str(), FILE_ATTRIBUTE_READONLY);
   };
   auto mod_folder = [](const SampleInstallation& install) { MakeFilesReadOnly(install.mod); };
